@@ -1,0 +1,19 @@
+# Bakes assets/ into the folder where the programs look for it: ../share/defend-valmora, seen from bin/.
+
+set(VALMORA_ASSET_DIR ${PROJECT_BINARY_DIR}/share/defend-valmora)
+
+file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/data/* assets/shaders/*)
+foreach(asset IN LISTS plain_assets)
+    add_custom_command(
+        OUTPUT ${VALMORA_ASSET_DIR}/${asset}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${asset} ${VALMORA_ASSET_DIR}/${asset}
+        DEPENDS ${PROJECT_SOURCE_DIR}/assets/${asset}
+        COMMENT "Copying ${asset}")
+    list(APPEND copied_assets ${VALMORA_ASSET_DIR}/${asset})
+endforeach()
+add_custom_target(assets ALL DEPENDS ${copied_assets})
+
+file(GLOB bakers CONFIGURE_DEPENDS cmake/bake_*.cmake)
+foreach(baker IN LISTS bakers)
+    include(${baker})
+endforeach()

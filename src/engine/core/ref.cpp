@@ -1,0 +1,29 @@
+#include "engine/core/ref.hpp"
+
+#include <stdexcept>
+
+namespace engine {
+
+Tracked::Tracked() {
+    if (freeSlots.empty()) {
+        freeSlots.push_back(static_cast<std::uint32_t>(slots.size()));
+        slots.push_back({nullptr, 1});
+    }
+    Slot& slot = slots[freeSlots.back()];
+    slot.target = this;
+    handle = {freeSlots.back(), slot.generation};
+    freeSlots.pop_back();
+}
+
+void Tracked::Untrack() {
+    if (handle.generation == 0) return;
+    Slot& slot = slots[handle.index];
+    slot.target = nullptr;
+    // A slot whose generations have run out is retired, so that no old reference can come back to life.
+    if (++slot.generation != 0) freeSlots.push_back(handle.index);
+    handle = {};
+}
+
+void Tracked::ThrowEmpty() { throw std::logic_error("used a reference that is empty or whose target is destroyed"); }
+
+}  // namespace engine
