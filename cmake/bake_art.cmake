@@ -1,0 +1,55 @@
+# Bakes assets/art and the fonts into one atlas. Each drawing is rendered by a step of its own, so changing one
+# renders only that one again.
+
+pkg_check_modules(BAKER_LIBRARIES REQUIRED IMPORTED_TARGET freetype2 stb)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+file(GLOB baker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/*.cpp)
+add_executable(valmora-bake ${baker_sources})
+target_compile_options(valmora-bake PRIVATE -O2)
+target_link_libraries(valmora-bake PRIVATE PkgConfig::BAKER_LIBRARIES)
+
+set(art_sources ${PROJECT_SOURCE_DIR}/assets/art)
+set(art_pictures ${PROJECT_BINARY_DIR}/pictures)
+set(art_output ${VALMORA_ASSET_DIR})
+set(sprite_names "")
+set(sprite_pictures "")
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${art_sources} ${art_sources}/*.svg)
+foreach(drawing IN LISTS drawings)
+    string(REGEX REPLACE "\\.svg$" "" name ${drawing})
+    add_custom_command(
+        OUTPUT ${art_pictures}/${name}.png
+        COMMAND ${RSVG_CONVERT} ${art_sources}/${drawing} --output ${art_pictures}/${name}.png
+        DEPENDS ${art_sources}/${drawing}
+        COMMENT "Drawing ${name}"
+        VERBATIM)
+    list(APPEND sprite_names ${name})
+    list(APPEND sprite_pictures ${art_pictures}/${name}.png)
+endforeach()
+
+macro(bake_font name file)
+    find_file(FONT_${name} ${file} REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/vollkorn opentype/cabin vollkorn cabin TTF OTF)
+    add_custom_command(
+        OUTPUT ${art_pictures}/fonts/${name}.png ${art_output}/fonts/${name}.metrics
+        COMMAND valmora-bake font ${FONT_${name}} ${art_pictures}/fonts/${name}.png ${art_output}/fonts/${name}.metrics
+        DEPENDS valmora-bake ${FONT_${name}}
+        COMMENT "Baking the font ${name}"
+        VERBATIM)
+    list(APPEND sprite_names fonts/${name})
+    list(APPEND sprite_pictures ${art_pictures}/fonts/${name}.png)
+endmacro()
+
+bake_font(Title Vollkorn-Bold.ttf)
+bake_font(Text Cabin-Medium.otf)
+bake_font(Bold Cabin-Bold.otf)
+
+add_custom_command(
+    OUTPUT ${art_output}/art/atlas.index ${art_output}/art/atlas.pixels
+    COMMAND valmora-bake atlas ${art_sources} ${art_pictures} ${art_output}/art ${sprite_names}
+    DEPENDS valmora-bake ${sprite_pictures}
+    COMMENT "Packing the atlas"
+    VERBATIM)
+add_custom_target(bake-art DEPENDS ${art_output}/art/atlas.index)
+add_dependencies(assets bake-art)
