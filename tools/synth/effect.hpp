@@ -1,0 +1,11 @@
+/// Turns a recipe into a finished clip.
+#pragma once
+
+#include "recipe.hpp"
+
+namespace synth {
+
+/// Every clip starts and ends at zero and peaks at the same level: the balance is set in assets/data/sounds.json.
+Stereo RenderEffect(const Recipe& recipe);
+
+}  // namespace synth
