@@ -1,0 +1,44 @@
+/// The loudspeakers: many short effects at once, and one streamed piece of music.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/os/sdl_subsystem.hpp"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip;
+
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+
+    /// False on a machine without sound. Nothing else may be called then.
+    bool IsOpen() const { return open; }
+
+    /// Decodes an effect ahead of its first use. Throws `FileError` when it is broken.
+    void Load(const AudioClip& effect);
+    /// Dropped when every voice is busy.
+    void PlayEffect(const AudioClip& effect, float volume);
+
+    /// Replaces the music that was playing.
+    void PlayMusic(const AudioClip& clip, float fromSecond);
+    void StopMusic();
+    void PauseMusic(bool paused);
+    void SetMusicVolume(float volume);
+    bool MusicHasEnded() const;
+
+private:
+    struct Music;
+
+    SdlSubsystem audio;
+    bool open = false;
+    std::unordered_map<const AudioClip*, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> effects;
+    std::unique_ptr<Music> music;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+/// Whole-file reading and writing. Every failure is a `FileError` that names the file and the cause.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class FileAccess { Default, UserOnly };
+
+namespace Files {
+
+bool Exists(const std::filesystem::path& path);
+
+/// The file's bytes, unchanged.
+std::string ReadAllText(const std::filesystem::path& path);
+
+/// Creates missing folders. After a crash the file holds either all of the old text or all of the new.
+void WriteAllText(const std::filesystem::path& path, std::string_view text, FileAccess access = FileAccess::Default);
+
+/// Renames "name" to "name<suffix>", or to "name<suffix>.2" and so on when that is taken. Returns the new path.
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
+
+}  // namespace Files
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/os/window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/os/platform.hpp"
+#include "engine/os/screen.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int smallestWidth = 640;
+constexpr int smallestHeight = 360;
+constexpr int usualRefreshRate = 60;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+/// Without a display SDL falls back to one of these by itself, and the game would run unseen.
+bool IsUnseenDriver(std::string_view name) { return name == "offscreen" || name == "dummy" || name == "evdev"; }
+
+}  // namespace
+
+Window::Window(WindowMode mode, const std::string& title, int width, int height)
+    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    const bool visible = mode == WindowMode::Visible;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    video.emplace(SDL_INIT_VIDEO);
+    if (!video->IsRunning()) Fail("No display to open a window on");
+    if (visible && IsUnseenDriver(SDL_GetCurrentVideoDriver())) {
+        throw std::runtime_error("No display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!window) Fail("Cannot open a window with OpenGL 3.3");
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("OpenGL 3.3 is not available");
+
+    if (visible) {
+        SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
+        SDL_StopTextInput();  // Or an input method would offer accents while a key is held.
+        vsync = SDL_GL_SetSwapInterval(1) == 0;
+    }
+    MeasureScreen();
+}
+
+void Window::PumpEvents(const std::function<void(const SDL_Event&)>& handle) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            Platform::Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            MeasureScreen();
+        } else {
+            handle(event);
+        }
+    }
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window.get()); }
+
+bool Window::IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0;
+    return known && mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate;
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window.get(), &pointsWide, &pointsHigh);
+    const float pixelsPerPoint = Screen::Size().x / static_cast<float>(std::max(pointsWide, 1));
+    return {windowPoint.x * pixelsPerPoint, Screen::Size().y - windowPoint.y * pixelsPerPoint};
+}
+
+void Window::MeasureScreen() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    Screen::SetSize(width, height);
+}
+
+}  // namespace engine
