@@ -10,6 +10,7 @@ int main() {
     try {
         engine::App app({.window = engine::WindowMode::Visible,
                          .title = "Defend Valmora",
+                         .icon = "menu/app_icon",
                          .audio = true,
                          .seed = std::random_device()()});
         content::DefineInputBindings();

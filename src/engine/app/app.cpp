@@ -11,6 +11,7 @@
 #include "engine/input/ui_actions.hpp"
 #include "engine/os/screen.hpp"
 #include "engine/os/stop_signals.hpp"
+#include "engine/render/atlas.hpp"
 
 namespace engine {
 namespace {
@@ -42,6 +43,10 @@ App::App(const AppOptions& options) : platform(PlatformSettings(options)) {
     if (options.window != WindowMode::None)
         window.emplace(options.window, options.title, options.width, options.height);
     if (options.window == WindowMode::Visible) devices = std::make_unique<SdlDevices>(*window);
+    if (window && !options.icon.empty()) {
+        const Sprite icon = Sprites::Get(options.icon);
+        window->SetIcon(Atlas::Get().ReadSprite(icon), icon.PixelWidth(), icon.PixelHeight());
+    }
 
     loop.emplace();
     Loop::SetDrawing(window.has_value());

@@ -23,6 +23,8 @@ struct AppOptions {
     /// Only a visible window takes real input, opens addresses and reads the wall clock.
     WindowMode window = WindowMode::None;
     std::string title;
+    /// The name of a sprite, or empty.
+    std::string icon;
     int width = 1280;
     int height = 720;
     bool audio = false;

@@ -67,6 +67,17 @@ void Window::PumpEvents(const std::function<void(const SDL_Event&)>& handle) {
 
 void Window::Present() { SDL_GL_SwapWindow(window.get()); }
 
+void Window::SetIcon(std::vector<unsigned char> pixels, int width, int height) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const int alpha = pixels[i | 3];
+        if (i % 4 != 3 && alpha > 0) pixels[i] = static_cast<unsigned char>(std::min(pixels[i] * 255 / alpha, 255));
+    }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
 
 int Window::RefreshRate() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/vec2.hpp"
 #include "engine/os/sdl_subsystem.hpp"
@@ -31,6 +32,9 @@ public:
 
     /// Shows what was drawn, at the display's next refresh where the driver allows it.
     void Present();
+
+    /// Premultiplied RGBA, rows from the top.
+    void SetIcon(std::vector<unsigned char> pixels, int width, int height);
 
     bool IsMinimised() const;
     /// The refresh rate of the display the window is on.
