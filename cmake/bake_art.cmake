@@ -18,10 +18,15 @@ set(sprite_pictures "")
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${art_sources} ${art_sources}/*.svg)
 foreach(drawing IN LISTS drawings)
     string(REGEX REPLACE "\\.svg$" "" name ${drawing})
+    # A drawing may show its neighbours.
+    cmake_path(GET drawing PARENT_PATH group)
+    file(READ ${art_sources}/${drawing} text)
+    string(REGEX MATCHALL "href=\"[^\"#]+\\.svg" parts "${text}")
+    list(TRANSFORM parts REPLACE "href=\"" "${art_sources}/${group}/")
     add_custom_command(
         OUTPUT ${art_pictures}/${name}.png
         COMMAND ${RSVG_CONVERT} ${art_sources}/${drawing} --output ${art_pictures}/${name}.png
-        DEPENDS ${art_sources}/${drawing}
+        DEPENDS ${art_sources}/${drawing} ${parts}
         COMMENT "Drawing ${name}"
         VERBATIM)
     list(APPEND sprite_names ${name})

@@ -12,6 +12,8 @@
 #include "engine/os/screen.hpp"
 #include "engine/os/stop_signals.hpp"
 #include "engine/render/atlas.hpp"
+#include "engine/render/cursor.hpp"
+#include "engine/render/render_system.hpp"
 
 namespace engine {
 namespace {
@@ -53,11 +55,13 @@ App::App(const AppOptions& options) : platform(PlatformSettings(options)) {
     audio = std::make_unique<Audio>(Platform::AssetFolder(), options.audio);
 
     AddSystem<Input>();
+    if (window) AddSystem<RenderSystem>();
     DefineUiActions();
 }
 
 App::~App() {
     loop.reset();
+    Cursor::Set({}, {});
     while (!systems.empty()) systems.pop_back();
 }
 

@@ -1,0 +1,46 @@
+// All colours are premultiplied, so a tint without alpha adds light and needs no blend mode of its own.
+
+uniform sampler2D picture;
+
+in vec2 uv;
+in vec4 tint;
+flat in vec3 finish;  // xy: gain and bias, which cut a glyph out of its distance field; z: how much light matters
+out vec4 color;
+
+#ifdef LIT
+uniform sampler2D halfLight;
+in vec2 lightUv;
+#endif
+
+#ifdef EFFECTS
+in vec4 pattern;         // xy: phase of the wobble; zw: place in the dissolve pattern
+flat in vec4 uvLimits;   // the sprite's own part of the atlas
+flat in vec4 strengths;  // xy: height of the wobble; z: the pattern is gone below this; w: and burning below this
+flat in vec3 flash;
+flat in vec3 burn;
+
+// Waves from 0 to 1 with a period of 1, far cheaper than a sine.
+vec2 Zigzag(vec2 x) { return abs(fract(x) * 2.0 - 1.0); }
+vec2 Wave(vec2 x) {
+    vec2 t = Zigzag(x);
+    return t * t * (3.0 - 2.0 * t);
+}
+#endif
+
+void main() {
+    vec2 at = uv;
+#ifdef EFFECTS
+    at = clamp(at + (Wave(pattern.yx) * 2.0 - 1.0) * strengths.xy, uvLimits.xy, uvLimits.zw);
+#endif
+    vec4 texel = clamp(texture(picture, at) * finish.x + finish.y, 0.0, 1.0);
+    color = texel * tint;
+#ifdef LIT
+    color.rgb *= mix(vec3(1.0), textureLod(halfLight, lightUv, 0.0).rgb * 2.0, finish.z);
+#endif
+#ifdef EFFECTS
+    vec2 blots = Wave(pattern.zw + Zigzag(pattern.wz * vec2(0.37, 0.43)) * 0.9);
+    vec2 left = clamp(((blots.x + blots.y) * 0.5 - strengths.zw) * 25.0, 0.0, 1.0);
+    color.rgb = mix(burn * texel.a, color.rgb + flash * texel.a, left.y);
+    color *= left.x;
+#endif
+}
