@@ -14,6 +14,7 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/cursor.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/physics/physics.hpp"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ App::App(const AppOptions& options) : platform(PlatformSettings(options)) {
 
     AddSystem<Input>();
     if (window) AddSystem<RenderSystem>();
+    AddSystem<PhysicsSystem>();
     DefineUiActions();
 }
 
