@@ -1,0 +1,45 @@
+/// The save file: the player's settings and progress. There is no cache; every writer loads, changes and saves.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct PersistentData {
+    bool operator==(const PersistentData&) const = default;
+
+    bool adaptiveDash = false;
+    /// Despite its name, a win on any difficulty enters this list.
+    std::vector<std::string> charactersWithWinOnHard;
+    bool dataAnalysisPermissionGranted = false;
+    std::string difficulty;
+    float musicVolume = 0.f;
+    bool performanceMode = true;
+    bool showTutorial = false;
+    float soundEffectVolume = 0.f;
+    std::vector<std::string> unlockedWeapons;
+    int version = 0;
+};
+
+/// Neither operation throws: trouble with the file is logged and the game goes on.
+class PersistentDataManager {
+public:
+    /// A missing file is created. A damaged one is moved aside and replaced.
+    static PersistentData Load();
+    /// After a crash the file holds either the old record or the new one.
+    static void Save(const PersistentData& data);
+
+    static std::filesystem::path Path();
+
+private:
+    static constexpr int CURRENT_VERSION = 1;
+    static constexpr const char* PERSISTENT_DATA_FILE = "defend-valmora-persistent-data.json";
+
+    static PersistentData CreateNewPersistentData();
+    static PersistentData Migrate(PersistentData data);
+    static PersistentData ReadOrMakeWay();
+};
+
+}  // namespace game
