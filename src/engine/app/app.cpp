@@ -15,6 +15,7 @@
 #include "engine/render/cursor.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ App::App(const AppOptions& options) : platform(PlatformSettings(options)) {
     audio = std::make_unique<Audio>(Platform::AssetFolder(), options.audio);
 
     AddSystem<Input>();
+    AddSystem<EventSystem>();
     if (window) AddSystem<RenderSystem>();
     AddSystem<PhysicsSystem>();
     DefineUiActions();

@@ -1,0 +1,47 @@
+/// Runs the interface: keeps the one selected object, passes on what pointers and buttons do, and paints the canvases.
+/// The `App` owns the one instance, after `Input`; game code uses the static functions.
+///
+/// Only one control is ever lit. The mouse takes the selection away by moving onto another control, and the next
+/// direction takes it back from there.
+#pragma once
+
+#include "engine/scene/loop.hpp"
+#include "engine/ui/pointer_router.hpp"
+
+namespace engine {
+
+class Selectable;
+
+class EventSystem : public System, public Tracked {
+public:
+    EventSystem();
+    ~EventSystem() override;
+
+    static Object* Selected();
+    /// Raises deselect, then select, at once. Null clears; the object that is selected already hears nothing.
+    static void Select(Object* object);
+
+    /// The object that the panels of documents hang from; none before the scene's first document.
+    static Object* PanelHolder();
+    static inline const char* const panelHolderName = "EventSystem";
+
+    void BeginFrame() override;
+    void BeginScene() override;
+
+private:
+    void FollowMouse();
+    void Navigate();
+    void Submit();
+    /// The control that keys and buttons speak to. With none selected this finds one, and returns it only if the
+    /// player could see that it was the one.
+    Selectable* TakeFocus();
+
+    PointerRouter pointers;
+    Ref<Object> selected;
+    /// The control that was last selected or pointed at.
+    Ref<Selectable> lastVisited;
+    Vec2 heldDirection;
+    double nextRepeat = 0.0;
+};
+
+}  // namespace engine
