@@ -11,10 +11,10 @@
 #include "engine/input/ui_actions.hpp"
 #include "engine/os/screen.hpp"
 #include "engine/os/stop_signals.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/cursor.hpp"
 #include "engine/render/render_system.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/ui/event_system.hpp"
 
 namespace engine {
