@@ -94,7 +94,8 @@ void Image::Paint(Overlay& overlay, const UiRect& rect, float alpha) {
     const Brush brush{overlay, rect.ToScreen(), sprite ? sprite : Sprites::Square(), shown, additive};
     // A flat colour samples the middle of the white square, so that its edges stay hard at any size.
     const Rect part = sprite ? wholePicture : Rect{Anchor::center, Anchor::center};
-    const Rect area = sprite && preserveAspect ? FittedInto(rect.LocalRect(), sprite.Size()) : rect.LocalRect();
+    const Rect room = rect.LocalRect().Grown(outset);
+    const Rect area = sprite && preserveAspect ? FittedInto(room, sprite.Size()) : room;
     if (material.color.a > 0.f) PaintGlow(brush, area, material);
 
     if (fill == Fill::Radial) {

@@ -36,6 +36,8 @@ public:
     bool preserveAspect = false;
     /// Scales the corners of sliced art. They shrink by themselves in a rectangle too low for them.
     float sliceScale = 1.f;
+    /// How far the picture reaches beyond the rectangle, as a shadow or a halo does.
+    float outset = 0.f;
     /// From 0 (covers what is below) to 1 (only adds light).
     float additive = 0.f;
     GlowMaterial material;

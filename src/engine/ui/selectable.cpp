@@ -28,6 +28,10 @@ void Selectable::EnableStep() {
     pressed = false;
 }
 
+void Selectable::DisableStep() {
+    if (EventSystem::Selected() == &Host()) EventSystem::Select(nullptr);
+}
+
 bool Selectable::AcceptsPress() const {
     return IsRunning() && interactable && !Host().IsDoomed() && appearedInFrame != Time::FrameCount();
 }

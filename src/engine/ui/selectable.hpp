@@ -30,6 +30,7 @@ public:
 
 protected:
     void EnableStep() override;
+    void DisableStep() override;
     /// Whether the pointer's last press on this control counted.
     bool IsPressed() const { return pressed; }
 

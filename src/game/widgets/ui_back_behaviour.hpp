@@ -1,0 +1,25 @@
+/// What the back action does while a screen is shown.
+#pragma once
+
+#include "engine/input/input.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+class UiBackBehaviour : public Component {
+public:
+    void Back(const InputContext& /*ctx*/) {
+        // Escape is also the pause key: the press that closes the pause menu must not open it again.
+        Input::ConsumePress();
+        onBack.Raise();
+    }
+
+    Ref<InputAction> backButton;
+    Event<> onBack;
+
+private:
+    void EnableStep() override { backButton->performed.Subscribe(*this, &UiBackBehaviour::Back); }
+    void DisableStep() override { backButton->performed.Unsubscribe(*this); }
+};
+
+}  // namespace game
