@@ -3,8 +3,9 @@
 #include <iostream>
 #include <random>
 
-#include "content/input_bindings.hpp"
+#include "content/content.hpp"
 #include "engine/app/app.hpp"
+#include "engine/scene/scene.hpp"
 
 int main() {
     try {
@@ -13,7 +14,9 @@ int main() {
                          .icon = "menu/app_icon",
                          .audio = true,
                          .seed = std::random_device()()});
-        content::DefineInputBindings();
+        content::Load();
+        engine::Scene::Load("MainMenu");
+        app.LoadPendingScene();
         app.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

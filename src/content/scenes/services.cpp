@@ -1,0 +1,77 @@
+#include "content/scenes/services.hpp"
+
+#include "content/actors/pickups.hpp"
+#include "content/data/items.hpp"
+#include "content/data/sounds.hpp"
+#include "content/input_bindings.hpp"
+#include "game/actors/floating_text.hpp"
+#include "game/actors/item_spawner.hpp"
+#include "game/actors/xp.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/services/camera_limiter.hpp"
+#include "game/services/map_manager.hpp"
+
+namespace content {
+namespace {
+
+void AddAudio(Scene& scene) {
+    auto& audio = scene.Add("AudioManager").Add<AudioManager>();
+    audio.soundEffects = SoundTable();
+    audio.nextSong = Bound(Action::NextSong);
+    audio.restartSong = Bound(Action::RestartSong);
+    audio.pauseUnpauseSong = Bound(Action::PauseSong);
+}
+
+void AddCatalogue(Scene& scene) {
+    auto& spawner = scene.Add("ItemSpawner").Add<ItemSpawner>();
+    for (Item* item : AllItems()) spawner.scriptableItems.emplace_back(item);
+    spawner.pickupTemplate = ItemPickupTemplate();
+}
+
+void BuildDamageNumber(Object& number) {
+    number.Add<WorldText>("", 1.25f);
+    auto& floating = number.Add<FloatingText>();
+    floating.destroyTime = 1.f;
+    floating.floatSpeed = 1.2f;
+    floating.offset = {0.f, 2.2f};
+    floating.randomizeIntensity = {0.7f, 0.35f};
+}
+
+// The level ring sits in the top left corner, so its numbers start below it and rise towards it.
+void BuildXpNumber(Object& number) {
+    number.Add<WorldText>("", 0.018f);
+    auto& floating = number.Add<FloatingXpText>();
+    floating.destroyTime = 0.9f;
+    floating.floatSpeed = 1.6f;
+    floating.offset = {0.2f, -3.3f};
+    floating.randomizeIntensity = {0.4f, 0.1f};
+}
+
+}  // namespace
+
+void AddServices(Scene& scene) {
+    // The audio comes first, since the menu's game manager resets the run as soon as it is created.
+    AddAudio(scene);
+    scene.Add("GameManager").Add<GameManager>();
+    scene.Add("MapManager").Add<MapManager>();
+    AddCatalogue(scene);
+}
+
+void AddActorPools(Scene& scene) {
+    Object& pools = scene.Add("ActorPools");
+    pools.Add<XpPool>(XpOrbTemplate(), 100);
+    pools.Add<FloatingTextPool>(Template("DamageNumber", BuildDamageNumber), 100);
+    pools.Add<FloatingXpTextPool>(Template("XpNumber", BuildXpNumber), 30);
+}
+
+CameraRig& AddFightCamera(Scene& scene) {
+    Object& camera = scene.Add("Camera");
+    auto& limiter = camera.Add<CameraLimiter>();
+    auto& rig = camera.Add<CameraRig>(12.f);
+    rig.targetOffset = {0.f, 2.f};
+    rig.bounds = Rect::Around({}, Vec2::All(MapManager::mapSideLength)).Grown(4.f);
+    limiter.cam = rig;
+    return rig;
+}
+
+}  // namespace content
