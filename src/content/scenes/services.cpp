@@ -10,6 +10,7 @@
 #include "game/flow/game_manager.hpp"
 #include "game/services/camera_limiter.hpp"
 #include "game/services/map_manager.hpp"
+#include "game/widgets/ui_element_selector.hpp"
 
 namespace content {
 namespace {
@@ -20,6 +21,12 @@ void AddAudio(Scene& scene) {
     audio.nextSong = Bound(Action::NextSong);
     audio.restartSong = Bound(Action::RestartSong);
     audio.pauseUnpauseSong = Bound(Action::PauseSong);
+}
+
+void AddInput(Scene& scene) {
+    Object& input = scene.Add("PlayerInput");
+    input.Add<PlayerInput>();
+    input.Add<PlayerInputHandler>();
 }
 
 void AddCatalogue(Scene& scene) {
@@ -50,9 +57,9 @@ void BuildXpNumber(Object& number) {
 }  // namespace
 
 void AddServices(Scene& scene) {
-    // The audio comes first, since the menu's game manager resets the run as soon as it is created.
-    AddAudio(scene);
     scene.Add("GameManager").Add<GameManager>();
+    AddAudio(scene);
+    AddInput(scene);
     scene.Add("MapManager").Add<MapManager>();
     AddCatalogue(scene);
 }
