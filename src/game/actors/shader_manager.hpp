@@ -39,6 +39,7 @@ public:
     float InitialDissolveOutlineThickness() const { return initial.dissolveOutlineThickness; }
     Color InitialDissolveOutlineColor() const { return initial.dissolveOutlineColor; }
     void SetInitialHitEffectColor(Color color) { initial.hitEffectColor = color; }
+    void SetInitialHitEffectAmount(float amount) { initial.hitEffectAmount = amount; }
 
     void Prepare() override;
 

@@ -13,6 +13,7 @@ public:
     static float maxBound() { return mapSideLength * 0.5f; }
 
     static float BoundValue(float value) { return Clamp(value, minBound(), maxBound()); }
+    static Vec2 BoundPoint(Vec2 point) { return {BoundValue(point.x), BoundValue(point.y)}; }
     /// Positive offsets move the limits inwards.
     static float BoundValueWithOffset(float value, float offsetMin, float offsetMax);
     /// A point exactly on a limit is out.
