@@ -56,15 +56,14 @@ Rect Atlas::Uv(int x, int y, int blockWidth, int blockHeight) const {
             Vec2{static_cast<float>(x + blockWidth), static_cast<float>(y)} / size};
 }
 
-std::vector<unsigned char> Atlas::ReadLevel(int level) const {
-    const auto bytesOf = [this](int i) { return static_cast<std::size_t>(width >> i) * (height >> i) * bytesPerPixel; };
-    std::size_t offset = 0;
-    for (int i = 0; i < level; ++i) offset += bytesOf(i);
+void Atlas::ReadRows(int level, int firstRow, int rowCount, std::vector<unsigned char>& pixels) const {
+    const auto rowBytes = [this](int i) { return (width >> i) * bytesPerPixel; };
+    std::size_t offset = firstRow * rowBytes(level);
+    for (int i = 0; i < level; ++i) offset += (height >> i) * rowBytes(i);
 
     std::ifstream file(PixelsPath(), std::ios::binary);
-    std::vector<unsigned char> pixels(bytesOf(level));
+    pixels.resize(rowCount * rowBytes(level));
     ReadAt(file, offset, pixels.data(), pixels.size());
-    return pixels;
 }
 
 std::vector<unsigned char> Atlas::ReadSprite(Sprite sprite) const {

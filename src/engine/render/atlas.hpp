@@ -22,7 +22,7 @@ struct Atlas {
     Rect Uv(int x, int y, int blockWidth, int blockHeight) const;
 
     /// Premultiplied RGBA from the file, rows from the top. Throws when the file is too short.
-    std::vector<unsigned char> ReadLevel(int level) const;
+    void ReadRows(int level, int firstRow, int rowCount, std::vector<unsigned char>& pixels) const;
     std::vector<unsigned char> ReadSprite(Sprite sprite) const;
 };
 

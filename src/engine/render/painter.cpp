@@ -32,7 +32,19 @@ GlObject LoadAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, atlas.mipLevels - 1);
     for (int level = 0; level < atlas.mipLevels; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, atlas.width >> level, atlas.height >> level, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, atlas.ReadLevel(level).data());
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+
+    // Strip by strip: touching a second atlas's worth of fresh memory would double the time that this takes.
+    constexpr int stripRows = 64;
+    std::vector<unsigned char> strip;
+    for (int level = 0; level < atlas.mipLevels; ++level) {
+        for (int row = 0; row < atlas.height >> level; row += stripRows) {
+            const int rows = std::min(stripRows, (atlas.height >> level) - row);
+            atlas.ReadRows(level, row, rows, strip);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, atlas.width >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            strip.data());
+        }
     }
     return texture;
 }

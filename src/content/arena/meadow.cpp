@@ -1,0 +1,112 @@
+// The ground and what grows on it.
+
+#include "content/arena/arena_parts.hpp"
+#include "game/arena/ground_spawners.hpp"
+#include "game/arena/map_fit.hpp"
+#include "game/services/map_manager.hpp"
+
+namespace content {
+namespace {
+
+/// Calls `visit` for the cells within so many of the arena's centre, in both directions.
+template <class Visit>
+void ForEachCellWithin(float reach, Visit visit) {
+    const int cells = CeilToInt(reach);
+    for (int y = -cells; y < cells; ++y) {
+        for (int x = -cells; x < cells; ++x) visit(TileCell{x, y});
+    }
+}
+
+/// Keeps the clock in the arena's middle free. It comes after the spawner on its object.
+class Clearing : public Component {
+    void Prepare() override {
+        constexpr float radius = dialRadius + 1.f;
+        Tilemap& tilemap = Host().Require<Tilemap>();
+        ForEachCellWithin(radius, [&](TileCell cell) {
+            const Vec2 center{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f};
+            if (center.Length() < radius) tilemap.SetTile(cell, {});
+        });
+    }
+};
+
+/// Shades the ground under the tall grass, so that a patch reads as one thing.
+class GrassBed : public Component {
+public:
+    explicit GrassBed(Tilemap& grass) : grass(grass) {}
+
+private:
+    void Prepare() override {
+        Tilemap& beds = Host().Require<Tilemap>();
+        const Sprite bed = Sprites::Get("arena/grass_bed");
+        ForEachCellWithin(MapManager::maxBound(), [&](TileCell cell) {
+            if (grass->HasTile(cell)) beds.SetTile(cell, {bed});
+        });
+    }
+
+    Ref<Tilemap> grass;
+};
+
+/// It reaches on under the ink's shore; beyond that the camera's background is the ink.
+void AddGround(Object& arena) {
+    constexpr int tilesAcross = 3;
+    const Sprite meadow = Sprites::Get("arena/meadow");
+
+    Object& backdrop = arena.AddChild("Backdrop");
+    backdrop.Add<MapSized>().offset = 2.6f;
+    Object& grid = backdrop.AddChild("Ground", Vec2::All(-0.5f));
+    grid.SetLocalScale(Vec2::All(1.f / tilesAcross));
+    Tilemap& ground = grid.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::Meadow});
+    ground.anchor = {0.f, 1.f};
+    ground.tileScale = 1.f / meadow.Size().x;
+    for (int i = 0; i < tilesAcross * tilesAcross; ++i) ground.SetTile({i % tilesAcross, i / tilesAcross}, {meadow});
+}
+
+void AddScatter(Object& arena, Symbol name, float density, std::initializer_list<const char*> families,
+                float cellSize) {
+    Object& object = arena.AddChild(name);
+    object.SetLocalScale(Vec2::All(cellSize));
+    Tilemap& tilemap = object.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::Scatter});
+    tilemap.tileScale = 1.f / cellSize;
+    tilemap.scatter = 0.45f;
+    tilemap.variety = 0.2f;
+
+    auto& spawner = object.Add<TilemapSpawner>();
+    spawner.spawnDensity = density;
+    spawner.tileMap = tilemap;
+    for (const char* family : families) {
+        for (const Sprite sprite : Sprites::StartingWith(Format("arena/{}", family))) spawner.tiles.push_back(sprite);
+    }
+}
+
+}  // namespace
+
+// It lies under the figures: grass in front of them would hide the small enemies.
+Tilemap& AddTallGrass(Object& arena) {
+    Object& object = arena.AddChild("TallGrass");
+    Tilemap& grass = object.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::Grass}, Material::Wind(0.2f));
+    grass.color = {1.15f, 1.15f, 1.12f};
+    grass.anchor = {0.5f, 0.35f};
+    grass.scatter = 0.2f;
+    grass.variety = 0.14f;
+
+    auto& spawner = object.Add<GrassSpawner>();
+    spawner.spawnThreshold = 0.62f;
+    spawner.tiles = Sprites::StartingWith("arena/tall_grass_");
+    spawner.tileMap = grass;
+    object.Add<Clearing>();
+    return grass;
+}
+
+void AddMeadow(Object& arena, Tilemap& tallGrass) {
+    AddGround(arena);
+
+    Object& beds = arena.AddChild("GrassBeds");
+    beds.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::GrassBed});
+    beds.Add<GrassBed>(tallGrass);
+
+    // Both spawners get the same seed. Their grids differ, or they would pick the same cells.
+    AddScatter(arena, "Tufts", 0.1f, {"tuft", "tuft", "clover", "leaves"}, 1.f);
+    AddScatter(arena, "Flowers", 0.11f, {"flowers", "flowers", "pebbles", "mushrooms", "fern"}, 1.5f);
+}
+
+}  // namespace content
