@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 
+#include "content/data/achievements.hpp"
 #include "content/data/characters.hpp"
 #include "content/data/items.hpp"
 #include "content/data/sounds.hpp"
@@ -31,6 +32,7 @@ void Load() {
     LoadCharacters();
     LoadWeapons();
     LoadItems();
+    LoadAchievements();
 
     RegisterScenes();
 }

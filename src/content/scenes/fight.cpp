@@ -1,6 +1,7 @@
 #include "content/scenes/fight.hpp"
 
 #include "content/arena/arena.hpp"
+#include "content/hud/hud.hpp"
 #include "content/scenes/services.hpp"
 
 namespace content {
@@ -10,6 +11,7 @@ void AddFight(Scene& scene) {
     AddArena(scene, Scene::ActiveName() == "Boss" ? Sky::Eclipse : Sky::Moonlit);
     AddActorPools(scene);
     AddFightCamera(scene);
+    AddHud(scene);
 }
 
 }  // namespace content

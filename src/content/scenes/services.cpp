@@ -1,12 +1,14 @@
 #include "content/scenes/services.hpp"
 
 #include "content/actors/pickups.hpp"
+#include "content/data/achievements.hpp"
 #include "content/data/items.hpp"
 #include "content/data/sounds.hpp"
 #include "content/input_bindings.hpp"
 #include "game/actors/floating_text.hpp"
 #include "game/actors/item_spawner.hpp"
 #include "game/actors/xp.hpp"
+#include "game/flow/achievement_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/services/camera_limiter.hpp"
 #include "game/services/map_manager.hpp"
@@ -33,6 +35,11 @@ void AddCatalogue(Scene& scene) {
     auto& spawner = scene.Add("ItemSpawner").Add<ItemSpawner>();
     for (Item* item : AllItems()) spawner.scriptableItems.emplace_back(item);
     spawner.pickupTemplate = ItemPickupTemplate();
+}
+
+void AddAchievements(Scene& scene) {
+    auto& manager = scene.Add("AchievementManager").Add<AchievementManager>();
+    for (Achievement* achievement : AllAchievements()) manager.achievements.emplace_back(achievement);
 }
 
 void BuildDamageNumber(Object& number) {
@@ -62,6 +69,7 @@ void AddServices(Scene& scene) {
     AddInput(scene);
     scene.Add("MapManager").Add<MapManager>();
     AddCatalogue(scene);
+    AddAchievements(scene);
 }
 
 void AddActorPools(Scene& scene) {

@@ -1,0 +1,120 @@
+#include "content/hud/hud.hpp"
+
+#include "game/menus/hud/hud_texts.hpp"
+#include "game/menus/hud/level_donut.hpp"
+#include "game/run/game_settings.hpp"
+
+namespace content {
+namespace {
+
+/// Flares up behind the ring at each new level, and keeps glowing while there are points to spend.
+class LevelGlow : public Component {
+    void DrawStep() override {
+        const GameSettings& run = GameSettings::Instance();
+        if (run.level > std::exchange(level, run.level)) flare = 1.f;
+        flare = std::max(flare - Time::Delta() * 1.2f, 0.f);
+
+        const float waiting = run.itemPoints > 0 ? 0.55f + 0.15f * std::sin(Time::Now() * 3.f) : 0.f;
+        Host().Require<Image>().color.a = std::max(flare, waiting);
+        Host().SetLocalScale(Vec2::All(1.f + 0.7f * flare));
+        Host().SetLocalRotation(Time::Now() * -12.f);
+    }
+
+    int level = GameSettings::Instance().level;
+    float flare = 0.f;
+};
+
+/// Shows the object's picture only while a text says something.
+class ShownWith : public Component {
+public:
+    explicit ShownWith(Text& text) : text(text) {}
+
+private:
+    void DrawStep() override {
+        float& alpha = Host().Require<Image>().color.a;
+        alpha = Clamp01(alpha + Time::RealDelta() * (text->text.empty() ? -6.f : 4.f));
+    }
+
+    Ref<Text> text;
+};
+
+/// Gives the dark red digits of a wave's last seconds a pale rim, which they need to stand out from the meadow.
+class ContrastingRim : public Component {
+    void DrawStep() override {
+        Text& text = Host().Require<Text>();
+        text.style.outlineColor = text.color.g < 0.5f ? Palette::bright : Palette::ink;
+    }
+};
+
+void AddLevelRing(Object& hud) {
+    Object& ring = AddRect(hud, "LevelDisplay", Placement::At(Anchor::topLeft, {22.f, -16.f}, {180.f, 180.f})).Host();
+    AddImage(ring, "Glow", Placement::Fill(-34.f), "run_menu/rays", Palette::gold).Host().Add<LevelGlow>();
+    AddImage(ring, "Frame", Placement::Fill(), "hud/level_frame");
+
+    auto& donut = ring.Add<LevelDonut>();
+    donut.progressRing = AddImage(ring, "Progress", Placement::Sized({134.f, 134.f}), "ui/ring", Color::Hex(0xf0954f));
+    donut.progressRing->fill = Image::Fill::Radial;
+    donut.levelText = AddLabel(ring, "Level", Placement::Fill(), "1", BoldStyle(52.f));
+}
+
+struct BarLook {
+    std::string_view glyph;
+    Color fill, trail;
+    float textSize;
+};
+
+Bar& AddBar(Object& hud, Symbol name, Vec2 corner, Vec2 size, const BarLook& look) {
+    Object& track = AddImage(hud, name, Placement::At(Anchor::topLeft, corner, size), "ui/bar_track").Host();
+    auto& bar = track.Add<Bar>();
+    bar.trailingFillImage = AddImage(track, "Trail", Placement::Fill(5.f), "ui/bar_fill", look.trail);
+    bar.fillImage = AddImage(track, "Fill", Placement::Fill(5.f), "ui/bar_fill", look.fill);
+    AddImage(track, "Glyph", Placement::CenteredAt(Anchor::left, {12.f, 0.f}, Vec2::All(size.y + 16.f)), look.glyph);
+    AddLabel(track, "Text", Placement::Fill(), "", Outlined(BoldStyle(look.textSize)));
+    return bar;
+}
+
+Image& AddBanner(Object& hud) {
+    return AddImage(hud, "Banner", Placement::At(Anchor::top, {}, {380.f, 150.f}), "hud/banner");
+}
+
+void AddWaveTexts(Object& canvas, Hud& hud) {
+    Object& banner = AddBanner(canvas).Host();
+    hud.waveLabel = AddLabel(banner, "WaveLabel", Placement::At(Anchor::top, {0.f, -6.f}, {220.f, 42.f}), "",
+                             BoldStyle(30.f, Palette::line));
+    hud.waveLabel->Host().Add<WaveIndicatorText>();
+    hud.waveTimer = AddLabel(banner, "WaveTimer", Placement::CenteredAt(Anchor::top, {0.f, -82.f}, {300.f, 80.f}), "",
+                             Outlined(BoldStyle(68.f)));
+    hud.waveTimer->Host().Add<ContrastingRim>();
+    banner.Add<ShownWith>(*hud.waveLabel);
+}
+
+void AddEndlessTexts(Object& canvas, Hud& hud) {
+    Object& banner = AddBanner(canvas).Host();
+    AddImage(banner, "Skull", Placement::At(Anchor::top, {0.f, -7.f}, {42.f, 42.f}), "glyphs/skull");
+    hud.killCount = AddLabel(banner, "KillCount", Placement::CenteredAt(Anchor::top, {0.f, -82.f}, {150.f, 70.f}), "0",
+                             Outlined(BoldStyle(58.f)));
+    hud.killCount->overflow = Text::Overflow::Shrink;
+    hud.enemiesAlive = AddLabel(banner, "EnemiesAlive", Placement::At(Anchor::top, {0.f, -150.f}, {380.f, 40.f}), "",
+                                Outlined(BoldStyle(26.f, Palette::line)));
+}
+
+}  // namespace
+
+Hud AddHud(Scene& scene) {
+    Object& canvas = AddCanvas(scene, "Hud", CanvasOrder::hud);
+    Hud hud;
+    hud.canvas = canvas.Require<Canvas>();
+
+    AddLevelRing(canvas);
+    // A fill fades as it empties, so it is the colour of its trail that warns of a low value.
+    hud.healthBar = AddBar(canvas, "HealthBar", {216.f, -54.f}, {380.f, 46.f},
+                           {"glyphs/health", Color::Hex(0xe8485f), Color::Hex(0xffa58c), 30.f});
+    hud.staminaBar = AddBar(canvas, "StaminaBar", {216.f, -116.f}, {290.f, 34.f},
+                            {"glyphs/stamina", Color::Hex(0x5fcbd0), Color::Hex(0x3d7f99), 24.f});
+
+    if (Scene::ActiveName() == "Game") AddWaveTexts(canvas, hud);
+    if (Scene::ActiveName() == "EndlessGame") AddEndlessTexts(canvas, hud);
+    return hud;
+}
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#include "game/menus/player_pause.hpp"
+
+#include "game/flow/game_manager.hpp"
+
+namespace game {
+
+void PlayerPause::Prepare() {
+    GameManager::Instance->playerPauseAction.Subscribe(*this, [this] { ShowSettings(true); });
+    GameManager::Instance->playerResumeAction.Subscribe(*this, [this] { ShowSettings(false); });
+}
+
+void PlayerPause::LateStep() {
+    if (!std::exchange(playerHasPaused, false)) return;
+    if (tutorialCanvas && tutorialCanvas->IsActive()) return;
+    GameManager::Instance->PlayerPause();
+}
+
+void PlayerPause::DisableStep() {
+    if (pauseAction) pauseAction->started.Unsubscribe(*this);
+    // A press in the very frame in which a wave ends must not wait for the next wave.
+    playerHasPaused = false;
+}
+
+void PlayerPause::ShowSettings(bool show) {
+    settings->SetActive(show);
+    for (const Ref<Canvas>& canvas : gameCanvases) canvas->Host().SetActive(!show);
+}
+
+}  // namespace game

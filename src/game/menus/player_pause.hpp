@@ -1,0 +1,32 @@
+/// The pause input. It is no toggle: the game goes on only through the settings panel's resume button.
+#pragma once
+
+#include "engine/input/input_action.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+class PlayerPause : public Component {
+public:
+    void Pause(const InputContext& /*context*/) { playerHasPaused = true; }
+
+    /// The settings panel's object.
+    Ref<Object> settings;
+    std::vector<Ref<Canvas>> gameCanvases;
+    Ref<InputAction> pauseAction;
+    /// Active while a tutorial card is up. There is no pause then, since resuming would run the game under the card.
+    Ref<Object> tutorialCanvas;
+
+private:
+    void EnableStep() override { pauseAction->started.Subscribe(*this, &PlayerPause::Pause); }
+    void Prepare() override;
+    void LateStep() override;
+    void DisableStep() override;
+
+    void ShowSettings(bool show);
+
+    bool playerHasPaused = false;
+};
+
+}  // namespace game
