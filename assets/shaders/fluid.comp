@@ -45,7 +45,13 @@ void main() {
     vec2 away = (Uv() - 0.5 - ForceOrigin.xy) * ForceExponent;
     // The push comes with a twist, whose sense changes with time, so that the dye curls.
     vec2 twist = vec2(-away.y, away.x) * length(ForceVector.xy) * sin(Time * 17.0);
-    imageStore(W_out, Cell(), vec4(At(W_in, 0, 0) + (ForceVector.xy + twist) * exp(-length(away)), 0.0, 0.0));
+    vec2 push = (ForceVector.xy + twist) * exp(-length(away));
+
+    // Slowly wandering eddies draw the dye out into threads.
+    vec2 phase = Uv() * 70.0;
+    phase += sin(phase.yx * 0.43 + Time * 0.3) * 1.7;
+    vec2 eddies = vec2(sin(phase.x) * cos(phase.y), -cos(phase.x) * sin(phase.y)) * length(ForceVector.xy);
+    imageStore(W_out, Cell(), vec4(At(W_in, 0, 0) + push + eddies * 0.6 * DeltaTime, 0.0, 0.0));
 }
 #endif
 

@@ -17,31 +17,40 @@ void FitToMachine(Fluids::FluidBase& fluid) {
     fluid.coarseness = 3;
 }
 
+/// The dye is black and soft; it is shown in the colour of the ink, with an edge.
+void ShowAsInk(Object& object, Sorting sorting, float opacity) {
+    TextureRenderer& renderer = object.Add<TextureRenderer>(sorting);
+    renderer.sharpness = 3.f;
+    renderer.material.color.a = opacity;
+    renderer.material.hitEffectColor = Color::Hex(0x0d0b1a);
+    renderer.material.hitEffectAmount = 1.f;
+}
+
 }  // namespace
 
 void AddBorderFluid(Object& arena) {
     Object& object = arena.AddChild("BorderFluid");
     object.SetLocalScale(Vec2::All(MapManager::mapSideLength + 12.f));
-    object.Add<TextureRenderer>(Sorting{SortingLayer::Ground, GroundOrder::Fluid});
+    ShowAsInk(object, {SortingLayer::Ground, GroundOrder::Fluid}, 0.8f);
 
     auto& fluid = object.Add<Fluids::BorderFluid>();
-    fluid._force = 4.f;
+    fluid._force = 2.5f;
     fluid._initialExponent = 55.f;
-    fluid.dyeLifetime = 12.f;
     FitToMachine(fluid);
+    fluid.dyeLifetime = 5.5f * static_cast<float>(fluid.coarseness);  // about one round of the spawn points
 }
 
 void AddInkWake(Object& parent, float side) {
     if (!Graphics::HasContext()) return;
     Object& object = parent.AddChild("InkWake");
     object.SetLocalScale(Vec2::All(side));
-    object.Add<TextureRenderer>(Sorting{SortingLayer::Shadows, -1}).material.color.a = 0.85f;
+    ShowAsInk(object, {SortingLayer::Shadows, -1}, 0.7f);
 
     auto& fluid = object.Add<Fluids::CharacterFluid>();
     fluid._resolution = 256;
-    fluid._force = 10.f;
-    fluid._initialExponent = 24.f;
-    fluid.dyeLifetime = 2.f;
+    fluid._force = 26.f;
+    fluid._initialExponent = 32.f;
+    fluid.dyeLifetime = 2.5f;
     FitToMachine(fluid);
 }
 

@@ -48,17 +48,18 @@ private:
 
 /// It reaches on under the ink's shore; beyond that the camera's background is the ink.
 void AddGround(Object& arena) {
-    constexpr int tilesAcross = 3;
-    const Sprite meadow = Sprites::Get("arena/meadow");
-
     Object& backdrop = arena.AddChild("Backdrop");
     backdrop.Add<MapSized>().offset = 2.6f;
-    Object& grid = backdrop.AddChild("Ground", Vec2::All(-0.5f));
-    grid.SetLocalScale(Vec2::All(1.f / tilesAcross));
-    Tilemap& ground = grid.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::Meadow});
-    ground.anchor = {0.f, 1.f};
-    ground.tileScale = 1.f / meadow.Size().x;
-    for (int i = 0; i < tilesAcross * tilesAcross; ++i) ground.SetTile({i % tilesAcross, i / tilesAcross}, {meadow});
+
+    // Three by three pictures, which meet without a seam because each mirrors its neighbours.
+    for (const float y : {-1.f, 0.f, 1.f}) {
+        for (const float x : {-1.f, 0.f, 1.f}) {
+            const SpriteRenderer& tile =
+                AddArenaSprite(backdrop, "meadow", Vec2{x, y} / 3.f, {SortingLayer::Ground, GroundOrder::Meadow});
+            const Vec2 mirror{x == 0.f ? 1.f : -1.f, y == 0.f ? 1.f : -1.f};
+            tile.Host().SetLocalScale(mirror / tile.sprite.Size() / 3.f);
+        }
+    }
 }
 
 void AddScatter(Object& arena, Symbol name, float density, std::initializer_list<const char*> families,

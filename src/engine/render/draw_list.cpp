@@ -71,7 +71,7 @@ void DrawList::AddEffects(Sprite sprite, float alpha, const Material& material) 
         vertex.flash = Scaled(material.hitEffectColor, hit * alpha);
         vertex.wobblePhase = unitCorners[i] * material.distorsionScale + phase;
         vertex.wobbleHeight = uv.Size() * material.distorsionStrength;
-        vertex.uvLimits = {{uv.min.x, uv.max.y}, {uv.max.x, uv.min.y}};
+        vertex.uvLimits = BoxAround(uv, {});
         if (material.dissolveAmount <= 0.f) continue;
 
         const float burning = material.dissolveOutlineThickness * burnPerThickness;

@@ -6,18 +6,18 @@
 namespace engine {
 namespace {
 
-constexpr Rect unitSquare = Rect::Around({}, {1.f, 1.f});
+const Sprite::Entry wholeTexture{.bounds = Rect::Around({}, {1.f, 1.f}), .uv = {{0.f, 0.f}, {1.f, 1.f}}};
 
 }  // namespace
 
 void TextureRenderer::Submit(DrawQueue& queue) {
     const Affine place = DrawnPlace();
-    if (texture && BoxAround(unitSquare, place).Overlaps(queue.View())) queue.Add(*this, place.origin.y);
+    if (texture && BoxAround(wholeTexture.bounds, place).Overlaps(queue.View())) queue.Add(*this, place.origin.y);
 }
 
 void TextureRenderer::Draw(DrawList& list, int) const {
     list.SetTexture(texture.get());
-    list.Quad(CornersOf(unitSquare, {{0.f, 0.f}, {1.f, 1.f}}, Color::White(), DrawnPlace()), material);
+    list.Picture(Sprite(wholeTexture), DrawnPlace(), Color::White(), material, {sharpness, (1.f - sharpness) / 3.f});
     list.SetTexture(nullptr);
 }
 

@@ -14,6 +14,8 @@ public:
         : Renderer(sorting, material) {}
 
     std::shared_ptr<const RenderTexture> texture;
+    /// Above 1 it steepens the texture around a value of one third, which gives a soft blot a clear edge.
+    float sharpness = 1.f;
 
 private:
     void Submit(DrawQueue& queue) override;

@@ -14,18 +14,19 @@ struct Tank : support::GameFixture {
         : GameFixture({.window = window, .width = cells, .height = cells}) {
         EditSave([=](PersistentData& save) { save.performanceMode = performanceMode; });
         fluid._resolution = cells - 3;
-        fluid._initialExponent = 10.f;
+        fluid._initialExponent = 16.f;
     }
 
     CharacterFluid& fluid = Object::Create("Fluid").Add<CharacterFluid>();
 };
 
-float TotalDivergence(const RenderTexture& velocities) {
+float SquaredDivergence(const RenderTexture& velocities) {
     const std::vector<Color> v = velocities.Read();
     float total = 0.f;
     for (int y = 2; y < cells - 2; ++y) {
         for (int i = y * cells + 2; i < (y + 1) * cells - 2; ++i) {
-            total += std::abs(v[i + 1].r - v[i - 1].r + v[i + cells].g - v[i - cells].g);
+            const float outflow = v[i + 1].r - v[i - 1].r + v[i + cells].g - v[i - cells].g;
+            total += outflow * outflow;
         }
     }
     return total;
@@ -49,7 +50,7 @@ TEST(Fluid, TheProjectionLowersTheDivergence) {
     tank.StepFrames();
     const FluidBase::VFB& buffers = tank.fluid.Buffers();
     ASSERT_EQ(buffers.V1->Width(), cells);
-    EXPECT_LT(TotalDivergence(*buffers.V1), 0.5f * TotalDivergence(*buffers.V3));
+    EXPECT_LT(SquaredDivergence(*buffers.V1), 0.3f * SquaredDivergence(*buffers.V3));
 }
 
 TEST(Fluid, DyeMovesWithTheFlowAndTrailsItsCarrier) {
