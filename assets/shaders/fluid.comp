@@ -51,7 +51,7 @@ void main() {
     vec2 phase = Uv() * 70.0;
     phase += sin(phase.yx * 0.43 + Time * 0.3) * 1.7;
     vec2 eddies = vec2(sin(phase.x) * cos(phase.y), -cos(phase.x) * sin(phase.y)) * length(ForceVector.xy);
-    imageStore(W_out, Cell(), vec4(At(W_in, 0, 0) + push + eddies * 0.6 * DeltaTime, 0.0, 0.0));
+    imageStore(W_out, Cell(), vec4(At(W_in, 0, 0) + push + eddies * 1.2 * DeltaTime, 0.0, 0.0));
 }
 #endif
 

@@ -37,7 +37,7 @@ void AddBorderFluid(Object& arena) {
     fluid._force = 2.5f;
     fluid._initialExponent = 55.f;
     FitToMachine(fluid);
-    fluid.dyeLifetime = 5.5f * static_cast<float>(fluid.coarseness);  // about one round of the spawn points
+    fluid.dyeLifetime = 7.f * static_cast<float>(fluid.coarseness);  // outlasts one round of the spawn points
 }
 
 void AddInkWake(Object& parent, float side) {
@@ -48,7 +48,7 @@ void AddInkWake(Object& parent, float side) {
 
     auto& fluid = object.Add<Fluids::CharacterFluid>();
     fluid._resolution = 256;
-    fluid._force = 26.f;
+    fluid._force = 17.f;
     fluid._initialExponent = 32.f;
     fluid.dyeLifetime = 2.5f;
     FitToMachine(fluid);

@@ -26,6 +26,7 @@ public:
     /// The duration plus the longest lifetime.
     float TotalDuration() const { return settings.duration + settings.lifetime.max; }
 
+    /// Its sorting and material are only the first values of the renderer's own.
     ParticleSettings settings;
 
 private:
