@@ -6,12 +6,14 @@
 
 namespace content {
 
-void AddFight(Scene& scene) {
+Fight AddFight(Scene& scene) {
+    Fight fight;
     AddServices(scene);
     AddArena(scene, Scene::ActiveName() == "Boss" ? Sky::Eclipse : Sky::Moonlit);
     AddActorPools(scene);
     AddFightCamera(scene);
-    AddHud(scene);
+    fight.hud = AddHud(scene);
+    return fight;
 }
 
 }  // namespace content

@@ -1,10 +1,18 @@
 /// What all scenes in the arena share: the meadow, the player, the pools, the HUD and the in-run menus.
 #pragma once
 
-#include "content/prelude.hpp"
+#include "content/hud/hud.hpp"
+#include "engine/ui/on_screen.hpp"
 
 namespace content {
 
-void AddFight(Scene& scene);
+/// The parts that a scene wires to its own director.
+struct Fight {
+    Ref<Object> player;
+    Hud hud;
+    Ref<OnScreenJoystick> moveStick, dashStick;
+};
+
+Fight AddFight(Scene& scene);
 
 }  // namespace content

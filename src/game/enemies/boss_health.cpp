@@ -26,7 +26,7 @@ void EnemyMiniBossHealth::Die() {
     const int xp = CeilToInt(bonus * static_cast<float>(configuration->calculateHealthPoints()));
     Instantiate(bossXP, Host().Position()).Require<Xp>().Init(Host().Position(), xp);
 
-    if (EnemyDirector::Current) ++EnemyDirector::Current->bossesKilled;
+    if (EnemyDirector::Current) EnemyDirector::Current->OnBossKilled(Host());
     Destroy(Host());
 }
 

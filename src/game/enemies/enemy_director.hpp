@@ -18,6 +18,8 @@ public:
     /// Raises `enemiesAlive` until that enemy dies or is removed.
     void Count(Enemy& enemy);
 
+    virtual void OnBossKilled(const Object& /*boss*/) { ++bossesKilled; }
+
     static Vec2 RandomPosition();
     static bool IsVisibleToCamera(Vec2 worldPosition);
 

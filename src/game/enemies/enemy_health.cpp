@@ -62,7 +62,11 @@ void EnemyHealth::Die() {
     Enemy& enemy = Host().Require<Enemy>();
     Host().SetTag("Untagged");
     enemy.SwitchColliderState(false);
-    EnemyPoolManager::Instance->GetPool(typeid(enemy)).ReleaseEnemy(enemy);
+    if (pooled) {
+        EnemyPoolManager::Instance->GetPool(typeid(enemy)).ReleaseEnemy(enemy);
+    } else {
+        Destroy(Host());
+    }
 }
 
 void EnemyHealth::OnRemoved() {

@@ -25,6 +25,8 @@ public:
     void OnRemoved() override;
 
     Ref<EnemyConfiguration> configuration;
+    /// An enemy that did not come from a pool is destroyed by its death instead.
+    bool pooled = true;
 
 protected:
     void SetHealthPoints(int value) override { health = value; }
