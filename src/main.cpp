@@ -13,7 +13,8 @@ int main() {
                          .title = "Defend Valmora",
                          .icon = "menu/app_icon",
                          .audio = true,
-                         .seed = std::random_device()()});
+                         .seed = std::random_device()(),
+                         .online = {engine::BuiltInServerAddress()}});
         content::Load();
         engine::Scene::Load("MainMenu");
         app.LoadPendingScene();

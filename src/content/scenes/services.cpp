@@ -9,6 +9,7 @@
 #include "game/actors/item_spawner.hpp"
 #include "game/actors/xp.hpp"
 #include "game/flow/achievement_manager.hpp"
+#include "game/flow/analytics_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/services/camera_limiter.hpp"
 #include "game/services/map_manager.hpp"
@@ -65,6 +66,7 @@ void BuildXpNumber(Object& number) {
 
 void AddServices(Scene& scene) {
     scene.Add("GameManager").Add<GameManager>();
+    scene.Add("AnalyticsManager").Add<AnalyticsManager>();
     AddAudio(scene);
     AddInput(scene);
     scene.Add("MapManager").Add<MapManager>();

@@ -9,6 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/sdl_devices.hpp"
 #include "engine/input/ui_actions.hpp"
+#include "engine/online/online_system.hpp"
 #include "engine/os/screen.hpp"
 #include "engine/os/stop_signals.hpp"
 #include "engine/physics/physics.hpp"
@@ -60,6 +61,7 @@ App::App(const AppOptions& options) : platform(PlatformSettings(options)) {
     AddSystem<EventSystem>();
     if (window) AddSystem<RenderSystem>();
     AddSystem<PhysicsSystem>();
+    AddSystem<OnlineSystem>(options.online, options.window != WindowMode::Visible);
     DefineUiActions();
 }
 

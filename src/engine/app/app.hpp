@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/online/online_settings.hpp"
 #include "engine/os/platform.hpp"
 #include "engine/os/window.hpp"
 #include "engine/scene/loop.hpp"
@@ -32,6 +33,7 @@ struct AppOptions {
     /// Empty: the user's own.
     std::filesystem::path dataFolder;
     DeviceKind device = NativeDeviceKind();
+    OnlineSettings online;
 };
 
 class App {

@@ -15,6 +15,7 @@ template <class T = std::monostate>
 class Future {
 public:
     bool IsReady() const { return state->value || state->failure; }
+    bool HasFailed() const { return state->failure != nullptr; }
 
     /// Throws the failure, if that is what came.
     const T& Value() const {

@@ -1,6 +1,7 @@
 #include "game/flow/game_manager.hpp"
 
 #include "engine/os/platform.hpp"
+#include "game/flow/analytics_manager.hpp"
 #include "game/run/game_settings.hpp"
 #include "game/run/statistics_collector.hpp"
 #include "game/services/audio_manager.hpp"
@@ -60,6 +61,7 @@ void GameManager::OnStartGame() {
     GameSettings::Instance().setInitialValues();
     AudioManager::Instance->Play(Sound::GameStart);
     StatisticsCollector::Init();
+    AnalyticsManager::RecordStartRunData();
     Scene::Load("Game");
 }
 
@@ -71,6 +73,7 @@ void GameManager::OnStartEndlessGame() {
 void GameManager::OnEndGame() {
     const GameSettings& run = GameSettings::Instance();
     if (run.gameWon) RecordWin(run.selectedCharacter->name);
+    AnalyticsManager::RecordEndRunData();
 }
 
 void GameManager::OnStartTutorial() {

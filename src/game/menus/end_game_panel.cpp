@@ -1,8 +1,10 @@
 #include "game/menus/end_game_panel.hpp"
 
+#include "engine/online/online.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/flow/highscore.hpp"
 #include "game/menus/achievements.hpp"
 #include "game/menus/parts.hpp"
 #include "game/run/game_settings.hpp"
@@ -12,6 +14,13 @@ namespace {
 
 bool IsEndless() { return Scene::ActiveName() == "EndlessGame"; }
 bool IsHard() { return GameSettings::Instance().enemyHealthMultiplier == 25; }
+
+Json ScoreMetadata(const GameSettings& run) {
+    Json::Members metadata{{Highscore::levelKey, std::to_string(run.waveLevel)}};
+    if (run.selectedWeapon) metadata.emplace_back(Highscore::weaponKey, run.selectedWeapon->title);
+    if (run.selectedCharacter) metadata.emplace_back(Highscore::characterKey, run.selectedCharacter->characterName);
+    return metadata;
+}
 
 }  // namespace
 
@@ -35,6 +44,7 @@ void EndGamePanel::EnableStep() {
 }
 
 void EndGamePanel::EndGameText(Text& resultText) {
+    StartRoutine(OnlineServices::Attempt("Submitting the score", CheckHighscore(resultText)));
     const GameSettings& run = GameSettings::Instance();
     if (IsEndless()) {
         resultText.text = Format("{} Kills", run.killCount);
@@ -48,6 +58,24 @@ void EndGamePanel::EndGameText(Text& resultText) {
         .Repeating(Tween::Repeat::Yoyo)
         .InRealTime()
         .Play(resultText);
+}
+
+Routine EndGamePanel::CheckHighscore(Ref<Text> resultText) {
+    if (!IsEndless() || !IsHard()) co_return;
+
+    // Kept, because the run may have been reset by the time the answer comes.
+    const int kills = GameSettings::Instance().killCount;
+    co_await Leaderboards::AddPlayerScore(Highscore::board, kills, ScoreMetadata(GameSettings::Instance()));
+    try {
+        const LeaderboardEntry best = co_await Leaderboards::GetPlayerScore(Highscore::board);
+        if (best.score > kills) co_return;
+    } catch (const LeaderboardError& error) {
+        if (error.failure != OnlineFailure::NoEntry) throw;
+    }
+
+    if (!resultText) co_return;
+    resultText->text = Format("New High Score: {} Kills", kills);
+    resultText->color = highscoreColor;
 }
 
 Routine EndGamePanel::SelectMainMenuButton(Ref<Object> button) {

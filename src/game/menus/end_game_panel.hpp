@@ -13,6 +13,8 @@ class GameManager;
 class EndGamePanel : public Component {
 public:
     void EndGameText(Text& resultText);
+    /// Submits the kills of an endless run on Hard, and announces them if they are the player's best.
+    Routine CheckHighscore(Ref<Text> resultText);
     Routine SelectMainMenuButton(Ref<Object> button);
 
     Color wonColor, lostColor, highscoreColor, normalColor;

@@ -1,0 +1,88 @@
+#include "engine/online/account.hpp"
+
+#include <utility>
+
+#include "engine/core/format.hpp"
+#include "engine/online/remote_service.hpp"
+#include "engine/online/store.hpp"
+#include "engine/online/token.hpp"
+#include "engine/os/files.hpp"
+
+namespace engine::online {
+
+Account::Account(std::filesystem::path dataFolder, const std::string& serverAddress, std::chrono::milliseconds timeout)
+    : folder(std::move(dataFolder)),
+      address(serverAddress),
+      server(address.empty() ? nullptr : std::make_unique<RemoteService>(address, timeout)) {}
+
+Service& Account::Backend() {
+    if (server) return *server;
+    if (!store) store = OpenStore();
+    return *store;
+}
+
+void Account::SignIn() {
+    if (!token.empty() || ResumeSavedPlayer()) return;
+    token = Backend().CreatePlayer().token;
+    try {
+        Files::WriteAllText(TokenFile(), token, FileAccess::UserOnly);
+    } catch (const FileError& error) {
+        Note(Format("The player will be a new one at the next start. {}", error.what()));
+    }
+}
+
+const std::string& Account::Token() const {
+    if (token.empty()) throw OnlineError(OnlineFailure::NotSignedIn, "no player is signed in");
+    return token;
+}
+
+void Account::Abandon() {
+    if (server) server->Abandon();
+}
+
+std::vector<std::string> Account::TakeNotices() {
+    const std::scoped_lock lock(noticeMutex);
+    return std::exchange(notices, {});
+}
+
+std::unique_ptr<Service> Account::OpenStore() {
+    const std::filesystem::path file = folder / "online.sqlite";
+    std::filesystem::create_directories(folder);
+    try {
+        return std::make_unique<Store>(file);
+    } catch (const DamagedDatabase& damage) {
+        const std::string aside = Files::MoveAside(file, ".damaged");
+        // The journal holds the newest scores, and belongs with the file it was written for.
+        std::error_code noJournal;
+        std::filesystem::rename(file.string() + "-wal", aside + "-wal", noJournal);
+        Note(Format("The damaged leaderboard was set aside as {} ({})", aside, damage.what()));
+        return std::make_unique<Store>(file);
+    }
+}
+
+std::filesystem::path Account::TokenFile() const {
+    // One file for each back end, so that no server ever sees the token of another.
+    return folder / (address.empty() ? "player.token" : Format("player-{}.token", HashOf(address).substr(0, 12)));
+}
+
+bool Account::ResumeSavedPlayer() {
+    if (!Files::Exists(TokenFile())) return false;
+    const std::string saved = Files::ReadAllText(TokenFile());
+    if (!LooksLikeToken(saved)) return false;
+    try {
+        Backend().FindPlayer(saved);
+    } catch (const OnlineError& error) {
+        // A server that is merely down must not cost the player their name and score.
+        if (error.failure != OnlineFailure::NotSignedIn) throw;
+        return false;
+    }
+    token = saved;
+    return true;
+}
+
+void Account::Note(std::string notice) {
+    const std::scoped_lock lock(noticeMutex);
+    notices.push_back(std::move(notice));
+}
+
+}  // namespace engine::online

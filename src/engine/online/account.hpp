@@ -1,0 +1,47 @@
+/// This player's way to the back end: the service, opened when first needed, and the token, kept in the data folder.
+/// It is used on the worker thread, except where it says otherwise.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "engine/online/service.hpp"
+
+namespace engine::online {
+
+class Account {
+public:
+    /// An empty address stands for the store in the data folder. Touches neither disk nor network yet.
+    Account(std::filesystem::path dataFolder, const std::string& serverAddress, std::chrono::milliseconds timeout);
+
+    Service& Backend();
+
+    /// Comes back as the player of last time, or as a new one where the back end does not know that player.
+    void SignIn();
+    /// Throws until a sign-in has succeeded.
+    const std::string& Token() const;
+
+    // From any thread.
+    void Abandon();
+    /// Trouble that was got round, for the log, which only the main thread may write.
+    std::vector<std::string> TakeNotices();
+
+private:
+    std::unique_ptr<Service> OpenStore();
+    std::filesystem::path TokenFile() const;
+    bool ResumeSavedPlayer();
+    void Note(std::string notice);
+
+    const std::filesystem::path folder;
+    const std::string address;
+    const std::unique_ptr<Service> server;
+    std::unique_ptr<Service> store;
+    std::string token;
+
+    std::mutex noticeMutex;
+    std::vector<std::string> notices;
+};
+
+}  // namespace engine::online

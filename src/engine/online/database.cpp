@@ -1,0 +1,76 @@
+#include "engine/online/database.hpp"
+
+#include <sqlite3.h>
+
+#include "engine/core/format.hpp"
+
+namespace engine::online {
+namespace {
+
+/// How long to wait while another process, such as a second copy of the game, writes.
+constexpr int lockPatienceMilliseconds = 2000;
+
+void CheckStatus(sqlite3* database, int status) {
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
+    const std::string reason = Format("database: {}", sqlite3_errmsg(database));
+    // Our SQL is fixed, so the general error means that the tables are not ours.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw DamagedDatabase(reason);
+    throw OnlineError(OnlineFailure::Unavailable, reason);
+}
+
+}  // namespace
+
+Rows::Rows(sqlite3& database, Sql sql) : statement(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* prepared = nullptr;
+    CheckStatus(&database, sqlite3_prepare_v2(&database, sql.text, -1, &prepared, nullptr));
+    statement.reset(prepared);
+}
+
+bool Rows::Next() {
+    const int status = sqlite3_step(statement.get());
+    Check(status);
+    return status == SQLITE_ROW;
+}
+
+std::int64_t Rows::Integer(int column) const { return sqlite3_column_int64(statement.get(), column); }
+double Rows::Number(int column) const { return sqlite3_column_double(statement.get(), column); }
+
+std::optional<std::string> Rows::TextOrNull(int column) const {
+    const unsigned char* text = sqlite3_column_text(statement.get(), column);
+    if (!text) return std::nullopt;
+    return std::string(text, text + sqlite3_column_bytes(statement.get(), column));
+}
+
+void Rows::Bind(std::int64_t value) { Check(sqlite3_bind_int64(statement.get(), ++boundCount, value)); }
+void Rows::Bind(double value) { Check(sqlite3_bind_double(statement.get(), ++boundCount, value)); }
+
+void Rows::Bind(const std::string& value) {
+    Check(
+        sqlite3_bind_text64(statement.get(), ++boundCount, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::Bind(const std::optional<std::string>& value) {
+    value ? Bind(*value) : Check(sqlite3_bind_null(statement.get(), ++boundCount));
+}
+
+void Rows::Check(int status) const { CheckStatus(sqlite3_db_handle(statement.get()), status); }
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    CheckStatus(opened, status);
+    sqlite3_busy_timeout(opened, lockPatienceMilliseconds);
+}
+
+void Database::RunScript(Sql script) {
+    CheckStatus(connection.get(), sqlite3_exec(connection.get(), script.text, nullptr, nullptr, nullptr));
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = database.connection.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace engine::online

@@ -1,0 +1,104 @@
+/// The little of SQLite that the store needs. SQL is always a literal, and values reach it only as bound parameters.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/online/online_error.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine::online {
+
+/// The file is not, or no longer, one of our databases. A full disk or a lock is a plain `OnlineError` instead.
+struct DamagedDatabase : OnlineError {
+    explicit DamagedDatabase(const std::string& reason) : OnlineError(OnlineFailure::Unavailable, reason) {}
+};
+
+/// Text that was put together at run time does not convert to this.
+struct Sql {
+    consteval Sql(const char* literal) : text(literal) {}
+
+    const char* text;
+};
+
+class Rows {
+public:
+    /// Moves to the next row, at first to the first.
+    bool Next();
+
+    std::int64_t Integer(int column) const;
+    double Number(int column) const;
+    std::string Text(int column) const { return TextOrNull(column).value_or(""); }
+    std::optional<std::string> TextOrNull(int column) const;
+
+private:
+    friend class Database;
+
+    Rows(sqlite3& database, Sql sql);
+    void Bind(std::int64_t value);
+    void Bind(int value) { Bind(std::int64_t{value}); }
+    void Bind(double value);
+    void Bind(const std::string& value);
+    void Bind(const std::optional<std::string>& value);
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+    int boundCount = 0;
+};
+
+/// For one thread at a time.
+class Database {
+public:
+    /// Creates the file when it is missing.
+    explicit Database(const std::filesystem::path& file);
+
+    /// Several statements without parameters.
+    void RunScript(Sql script);
+
+    /// The values fill the parameters ?1, ?2 and so on.
+    template <class... Values>
+    Rows Query(Sql sql, const Values&... values) {
+        Rows rows(*connection, sql);
+        (rows.Bind(values), ...);
+        return rows;
+    }
+
+    template <class... Values>
+    void Run(Sql sql, const Values&... values) {
+        Query(sql, values...).Next();
+    }
+
+    /// The first column of the first row.
+    template <class... Values>
+    std::int64_t QueryInteger(Sql sql, const Values&... values) {
+        Rows rows = Query(sql, values...);
+        return rows.Next() ? rows.Integer(0) : 0;
+    }
+
+private:
+    friend class Transaction;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+/// Takes back what was written during its life, unless it was committed.
+class Transaction {
+public:
+    explicit Transaction(Database& target) : database(target) { database.RunScript("BEGIN IMMEDIATE"); }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit() { database.RunScript("COMMIT"); }
+
+private:
+    Database& database;
+};
+
+}  // namespace engine::online

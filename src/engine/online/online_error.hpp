@@ -1,0 +1,33 @@
+/// How a call to the online services fails. Such failures are part of life: log them as warnings and play on.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+enum class OnlineFailure {
+    NotInitialised,
+    /// No answer, or one that makes no sense.
+    Unavailable,
+    BadRequest,
+    TooLarge,
+    /// The token is missing or unknown.
+    NotSignedIn,
+    UnknownBoard,
+    /// The player has no score on that board yet.
+    NoEntry,
+};
+
+struct OnlineError : std::runtime_error {
+    OnlineError(OnlineFailure what, const std::string& reason) : std::runtime_error(reason), failure(what) {}
+
+    OnlineFailure failure;
+};
+
+/// Every failure of a leaderboard call, whatever its cause.
+struct LeaderboardError : OnlineError {
+    explicit LeaderboardError(const OnlineError& cause) : OnlineError(cause) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/online/store.hpp"
+
+#include "engine/online/player_names.hpp"
+#include "engine/online/rules.hpp"
+#include "engine/online/token.hpp"
+
+namespace engine::online {
+namespace {
+
+// The cache holds the ranking of some 500,000 players.
+constexpr Sql settings = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    PRAGMA foreign_keys = ON;
+    PRAGMA cache_size = -16384;
+)";
+
+// A better score is a new row, so `arrival` says who reached a score first.
+constexpr Sql tables = R"(
+    CREATE TABLE IF NOT EXISTS players (
+        id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL,
+        token_hash TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS scores (
+        arrival INTEGER PRIMARY KEY AUTOINCREMENT,
+        board TEXT NOT NULL,
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        score REAL NOT NULL,
+        metadata TEXT,
+        UNIQUE (player, board));
+    CREATE INDEX IF NOT EXISTS ranking ON scores (board, score DESC, arrival);
+    CREATE TABLE IF NOT EXISTS events (
+        id INTEGER PRIMARY KEY,
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+        environment TEXT NOT NULL,
+        name TEXT NOT NULL,
+        parameters TEXT NOT NULL);
+)";
+
+/// Reads the columns player, name, score and metadata.
+LeaderboardEntry ReadEntry(const Rows& row, std::int64_t rank, bool includeMetadata) {
+    return {.playerId = row.Text(0),
+            .playerName = row.Text(1),
+            .rank = static_cast<int>(rank),
+            .score = row.Number(2),
+            .metadata = includeMetadata ? row.TextOrNull(3) : std::nullopt};
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) : database(file) {
+    if (!database.QueryInteger("SELECT quick_check = 'ok' FROM pragma_quick_check")) {
+        throw DamagedDatabase("database: the integrity check failed");
+    }
+    database.RunScript(settings);
+
+    Transaction transaction(database);
+    database.RunScript(tables);
+    // Fails for tables that only share our names.
+    database.Run("SELECT token_hash, metadata, parameters FROM players, scores, events LIMIT 0");
+    transaction.Commit();
+}
+
+NewPlayer Store::CreatePlayer() {
+    const std::string token = MakeToken();
+    const std::scoped_lock lock(mutex);
+    Transaction transaction(database);
+    const std::int64_t player = database.QueryInteger("SELECT ifnull(max(id), 0) + 1 FROM players");
+    const std::string name = PlayerName(player);
+    database.Run("INSERT INTO players (id, name, token_hash) VALUES (?1, ?2, ?3)", player, name, HashOf(token));
+    transaction.Commit();
+    return {{std::to_string(player), name}, token};
+}
+
+Player Store::FindPlayer(const std::string& token) {
+    const std::scoped_lock lock(mutex);
+    Rows row = database.Query("SELECT id, name FROM players WHERE id = ?1", PlayerWith(token));
+    row.Next();
+    return {row.Text(0), row.Text(1)};
+}
+
+LeaderboardEntry Store::AddScore(const std::string& token, const std::string& board, double score,
+                                 const Json& metadata) {
+    const std::scoped_lock lock(mutex);
+    const std::int64_t player = PlayerWith(token);
+    CheckBoard(board);
+    CheckScore(score, metadata);
+    database.Run(R"(
+        INSERT OR REPLACE INTO scores (player, board, score, metadata) SELECT ?1, ?2, ?3, ?4
+        WHERE NOT EXISTS (SELECT 1 FROM scores WHERE player = ?1 AND board = ?2 AND score >= ?3))",
+                 player, board, score, metadata.IsNull() ? std::nullopt : std::optional(metadata.Dump()));
+    return EntryOf(player, board, true);
+}
+
+LeaderboardPage Store::TopScores(const std::string& board, ScoreQuery query) {
+    CheckBoard(board);
+    CheckQuery(query);
+    const std::scoped_lock lock(mutex);
+    Rows rows = database.Query(R"(
+        SELECT player, name, score, metadata FROM scores JOIN players ON id = player
+        WHERE board = ?1 ORDER BY score DESC, arrival LIMIT ?2)",
+                               board, query.limit);
+    LeaderboardPage page;
+    while (rows.Next()) page.results.push_back(ReadEntry(rows, std::ssize(page.results), query.includeMetadata));
+    return page;
+}
+
+LeaderboardEntry Store::OwnScore(const std::string& token, const std::string& board, bool includeMetadata) {
+    const std::scoped_lock lock(mutex);
+    const std::int64_t player = PlayerWith(token);
+    CheckBoard(board);
+    return EntryOf(player, board, includeMetadata);
+}
+
+void Store::AddEvents(const std::string& token, const std::string& environment,
+                      const std::vector<AnalyticsEvent>& events) {
+    const std::scoped_lock lock(mutex);
+    const std::int64_t player = PlayerWith(token);
+    CheckEvents(environment, events);
+    Transaction transaction(database);
+    for (const auto& [name, parameters] : events) {
+        database.Run("INSERT INTO events (player, environment, name, parameters) VALUES (?1, ?2, ?3, ?4)", player,
+                     environment, name, Json(parameters).Dump());
+    }
+    transaction.Commit();
+}
+
+std::int64_t Store::PlayerWith(const std::string& token) {
+    Rows row = database.Query("SELECT id FROM players WHERE token_hash = ?1", HashOf(token));
+    if (!row.Next()) throw OnlineError(OnlineFailure::NotSignedIn, "no player has this token");
+    return row.Integer(0);
+}
+
+LeaderboardEntry Store::EntryOf(std::int64_t player, const std::string& board, bool includeMetadata) {
+    // Two counts, because each is one stretch of the ranking index; joined by OR they would not be.
+    Rows row = database.Query(R"(
+        SELECT player, name, score, metadata,
+            (SELECT count(*) FROM scores WHERE board = ?2 AND score > own.score) +
+            (SELECT count(*) FROM scores WHERE board = ?2 AND score = own.score AND arrival < own.arrival)
+        FROM scores AS own JOIN players ON id = player WHERE player = ?1 AND board = ?2)",
+                              player, board);
+    if (!row.Next()) throw OnlineError(OnlineFailure::NoEntry, "the player has no score on this board");
+    return ReadEntry(row, row.Integer(4), includeMetadata);
+}
+
+}  // namespace engine::online
