@@ -44,14 +44,17 @@ Button& AddIconButton(Object& parent, Symbol name, std::string_view icon, Callba
     return MakeClickable(button, std::move(onClick));
 }
 
-CustomButton& AddHighlight(Object& control) {
+Object& AddLitFrame(Object& control) {
     Image& wash = AddImage(control, "Highlight", Placement::Fill(), "ui/rounded", Palette::line.WithAlpha(0.1f));
     wash.Host().Add<Image>(Sprites::Get("ui/halo"), Palette::gold).outset = 24.f;
     wash.Frame().ignoreLayout = true;
     wash.Host().SetActive(false);
+    return wash.Host();
+}
 
+CustomButton& AddHighlight(Object& control) {
     CustomButton& feedback = control.Add<CustomButton>();
-    feedback.indicator1 = wash.Host();
+    feedback.indicator1 = AddLitFrame(control);
     return feedback;
 }
 
@@ -73,6 +76,22 @@ Object& AddBuds(Object& control, float inset) {
     buds.Host().Add<Nod>();
     buds.Host().SetActive(false);
     return buds.Host();
+}
+
+Object& AddFooter(Object& dialog) {
+    Padding& padding = dialog.Require<UiRect>().layout.padding;
+    const Placement atBottom = Placement::At(Anchor::bottom, {0.f, padding.bottom}, {0.f, buttonSize.y});
+    padding.bottom += buttonSize.y + 30.f;
+
+    UiRect& footer = AddLayout(dialog, "Footer", atBottom, Layout::Row(90.f));
+    footer.ignoreLayout = footer.fitWidth = true;
+    return footer.Host();
+}
+
+Button& AddCloseButton(Object& dialog, Callback close) {
+    Button& button = AddButton(AddFooter(dialog), "Back", "Back", std::move(close));
+    OnBack(dialog, [&button] { button.Click(); });
+    return button;
 }
 
 void OnBack(Object& screen, Callback onBack) {

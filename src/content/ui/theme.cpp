@@ -105,6 +105,12 @@ Object& AddDialog(Object& canvas, std::string title, float width) {
     return panel.Host();
 }
 
+void AddCurtain(Scene& scene) {
+    Object& canvas = AddCanvas(scene, "Curtain", CanvasOrder::fade);
+    Image& dark = AddImage(canvas, "Dark", Placement::Fill(-2.f), "", Palette::ink);
+    TweenAlpha(dark, 0.f, 0.6f).WithEase(Ease::OutQuad).InRealTime().Play(canvas);
+}
+
 void AddEntrance(UiRect& rect, Vec2 offset, float delay) { rect.Host().Add<Entrance>(rect, offset, delay); }
 
 }  // namespace content

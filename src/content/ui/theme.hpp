@@ -57,6 +57,9 @@ Image& AddScrim(Object& canvas, float darkness = 0.6f);
 /// a column that is as tall as what is put into it.
 Object& AddDialog(Object& canvas, std::string title, float width);
 
+/// The scene dawns out of the dark instead of cutting in.
+void AddCurtain(Scene& scene);
+
 /// Lets a rectangle fade in whenever it is shown, coming from `offset` beside its place.
 void AddEntrance(UiRect& rect, Vec2 offset, float delay = 0.f);
 

@@ -1,0 +1,17 @@
+/// The sticks and buttons of a fight on a phone. On a desktop the canvas switches itself off.
+#pragma once
+
+#include "content/prelude.hpp"
+#include "engine/ui/on_screen.hpp"
+
+namespace content {
+
+struct TouchControls {
+    Object& canvas;
+    OnScreenJoystick& move;
+    OnScreenJoystick& dash;
+};
+
+TouchControls AddTouchControls(Scene& scene);
+
+}  // namespace content
