@@ -6,6 +6,7 @@
 #include "content/data/sounds.hpp"
 #include "content/data/weapons.hpp"
 #include "content/input_bindings.hpp"
+#include "content/player/hit_effects.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/run/game_settings.hpp"
@@ -32,6 +33,7 @@ void Load() {
     LoadCharacters();
     LoadWeapons();
     LoadItems();
+    LoadHitResources();
     LoadAchievements();
 
     RegisterScenes();

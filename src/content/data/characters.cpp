@@ -1,13 +1,18 @@
 #include "content/data/characters.hpp"
 
 #include "content/data/data_file.hpp"
+#include "game/player/characters.hpp"
 
 namespace content {
 namespace {
 
-struct PlainCharacter : CharacterType {};
-
-CharacterType& AddCharacter(const std::string& name) { return Resources::Add<PlainCharacter>("Characters/" + name); }
+CharacterType& AddCharacter(const std::string& name) {
+    const std::string path = "Characters/" + name;
+    if (name == "Vessamine") return Resources::Add<Vessamine>(path);
+    if (name == "Orion") return Resources::Add<Orion>(path);
+    if (name == "Phoenix") return Resources::Add<Phoenix>(path);
+    throw std::invalid_argument("no character is called " + name);
+}
 
 void ReadCharacter(JsonReader& row) {
     CharacterType& character = row.Lookup("name", AddCharacter);

@@ -1,6 +1,7 @@
 #include "content/data/items.hpp"
 
 #include "content/data/data_file.hpp"
+#include "game/combat/tier4_items.hpp"
 
 namespace content {
 namespace {
@@ -15,10 +16,23 @@ void ReadTier(JsonReader& row) {
 }
 
 void ReadDelta(JsonReader& stats, std::string_view key, int& delta) { delta = stats.Int(key, -1000, 1000, 0); }
-void ReadDelta(JsonReader& stats, std::string_view key, float& delta) { delta = stats.Float(key, -1000.f, 1000.f, 0.f); }
+void ReadDelta(JsonReader& stats, std::string_view key, float& delta) {
+    delta = stats.Float(key, -1000.f, 1000.f, 0.f);
+}
 void ReadDelta(JsonReader& stats, std::string_view key, bool& delta) { delta = stats.Bool(key, false); }
 
-std::unique_ptr<Item> MakeEffect(const std::string& /*effect*/) { return std::make_unique<ItemT4>(); }
+std::unique_ptr<Item> MakeEffect(const std::string& effect) {
+    if (effect == "ChaosAppliesBleeding") return std::make_unique<ChaosAppliesBleeding>();
+    if (effect == "ChaosAppliesElectric") return std::make_unique<ChaosAppliesElectric>();
+    if (effect == "CriticalAppliesHeal") return std::make_unique<CriticalAppliesHeal>();
+    if (effect == "ElectricAppliesBleeding") return std::make_unique<ElectricAppliesBleeding>();
+    if (effect == "ExplosionAppliesElectric") return std::make_unique<ExplosionAppliesElectric>();
+    if (effect == "ExplosionAppliesFire") return std::make_unique<ExplosionAppliesFire>();
+    if (effect == "IncreaseLifesteal") return std::make_unique<IncreaseLifesteal>();
+    if (effect == "LightAppliesChaos") return std::make_unique<LightAppliesChaos>();
+    if (effect == "LightAppliesElectric") return std::make_unique<LightAppliesElectric>();
+    throw std::invalid_argument("no effect is called " + effect);
+}
 
 void ReadItem(JsonReader& row) {
     const int level = row.Int("tier", 1, 4);

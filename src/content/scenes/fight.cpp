@@ -2,7 +2,10 @@
 
 #include "content/arena/arena.hpp"
 #include "content/hud/hud.hpp"
+#include "content/player/player.hpp"
 #include "content/scenes/services.hpp"
+#include "game/player/character_health.hpp"
+#include "game/player/movement.hpp"
 
 namespace content {
 
@@ -11,8 +14,15 @@ Fight AddFight(Scene& scene) {
     AddServices(scene);
     AddArena(scene, Scene::ActiveName() == "Boss" ? Sky::Eclipse : Sky::Moonlit);
     AddActorPools(scene);
-    AddFightCamera(scene);
+    AddCombatPools(scene);
+
+    Object& player = AddPlayer(scene);
+    fight.player = player;
+    AddFightCamera(scene).target = player;
+
     fight.hud = AddHud(scene);
+    player.Require<CharacterHealth>().healthBar = fight.hud.healthBar;
+    player.Require<Movement>().staminaBar = fight.hud.staminaBar;
     return fight;
 }
 
