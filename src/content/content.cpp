@@ -3,6 +3,8 @@
 #include "content/data/achievements.hpp"
 #include "content/data/characters.hpp"
 #include "content/data/items.hpp"
+#include "content/data/links.hpp"
+#include "content/data/scenery.hpp"
 #include "content/data/sounds.hpp"
 #include "content/data/weapons.hpp"
 #include "content/input_bindings.hpp"
@@ -35,6 +37,8 @@ void Load() {
     LoadItems();
     LoadHitResources();
     LoadAchievements();
+    LoadLinks();
+    LoadScenery();
 
     RegisterScenes();
 }

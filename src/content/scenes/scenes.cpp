@@ -1,12 +1,12 @@
 #include "content/scenes/scenes.hpp"
 
+#include "content/main_menu/main_menu.hpp"
 #include "content/scenes/fight.hpp"
-#include "content/scenes/services.hpp"
 
 namespace content {
 
 void RegisterScenes() {
-    Scene::Register("MainMenu", AddServices);
+    Scene::Register("MainMenu", BuildMainMenu);
     Scene::Register("Game", AddFight);
     Scene::Register("Boss", AddFight);
     Scene::Register("EndlessGame", AddFight);

@@ -30,7 +30,7 @@ void Slider::OnPointerDown(const UiEvent& event) {
 }
 
 void Slider::OnDrag(const UiEvent& event) {
-    if (dragging) SetValue(FractionAt(event.position));
+    if (dragging) SetValue(std::round(FractionAt(event.position) / step) * step);
 }
 
 float Slider::FractionAt(Vec2 screen) const {

@@ -1,4 +1,4 @@
-/// A value from 0 to 1, set by dragging or by left and right.
+/// A value from 0 to 1, set in whole steps by dragging or by left and right.
 #pragma once
 
 #include "engine/ui/image.hpp"
