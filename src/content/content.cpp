@@ -7,6 +7,7 @@
 #include "content/data/scenery.hpp"
 #include "content/data/sounds.hpp"
 #include "content/data/weapons.hpp"
+#include "content/enemies/enemy_data.hpp"
 #include "content/input_bindings.hpp"
 #include "content/player/hit_effects.hpp"
 #include "content/scenes/scenes.hpp"
@@ -35,6 +36,7 @@ void Load() {
     LoadCharacters();
     LoadWeapons();
     LoadItems();
+    LoadEnemies();
     LoadHitResources();
     LoadAchievements();
     LoadLinks();

@@ -1,6 +1,7 @@
 #include "content/scenes/fight.hpp"
 
 #include "content/arena/arena.hpp"
+#include "content/enemies/enemies.hpp"
 #include "content/hud/hud.hpp"
 #include "content/player/player.hpp"
 #include "content/scenes/services.hpp"
@@ -14,6 +15,7 @@ Fight AddFight(Scene& scene) {
     AddServices(scene);
     AddArena(scene, Scene::ActiveName() == "Boss" ? Sky::Eclipse : Sky::Moonlit);
     AddActorPools(scene);
+    AddEnemyPools(scene);
     AddCombatPools(scene);
 
     Object& player = AddPlayer(scene);

@@ -1,0 +1,48 @@
+#include "content/enemies/boss_bars.hpp"
+
+#include "content/enemies/enemy_colors.hpp"
+#include "content/ui/theme.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace content {
+namespace {
+
+struct BarShape {
+    float width, thickness, titleSize;
+};
+
+Bar& AddTitledBar(Object& boss, std::string title, BarShape shape, Vec2 offset) {
+    Object& canvas = boss.AddChild("BossCanvas");
+    canvas.Add<Canvas>(CanvasOrder::hud - 1);
+
+    const float titleHeight = shape.titleSize * 1.3f;
+    const Vec2 size{shape.width, shape.thickness + titleHeight};
+    Object& frame = AddRect(canvas, "BossBar", Placement::At(Anchor::bottom, offset, size)).Host();
+    AddLabel(frame, "Title", Placement::At(Anchor::top, {}, {shape.width, titleHeight}), std::move(title),
+             Outlined(TitleStyle(shape.titleSize, Palette::gold)));
+
+    const Placement slot = Placement::At(Anchor::bottom, {}, {shape.width, shape.thickness});
+    Object& track = AddImage(frame, "Track", slot, "ui/bar_track").Host();
+    const Placement inside = Placement::Fill(shape.thickness * 0.18f);
+    auto& bar = frame.Add<Bar>();
+    // The front fill fades as it empties, so the one behind it must read as health too.
+    bar.trailingFillImage = AddImage(track, "Trail", inside, "ui/bar_fill", EnemyColors::amber);
+    bar.fillImage = AddImage(track, "Fill", inside, "ui/bar_fill", EnemyColors::harm);
+    return bar;
+}
+
+}  // namespace
+
+Bar& AddBarAboveHead(Object& boss, std::string title, float height) {
+    Bar& bar = AddTitledBar(boss, std::move(title), {230.f, 22.f, 28.f}, {});
+    UiRect& frame = bar.Host().Require<UiRect>();
+    frame.pin = {.target = boss, .offset = {0.f, height}};
+    frame.keepOnScreen = true;
+    return bar;
+}
+
+Bar& AddFinalBossBar(Object& boss, std::string title) {
+    return AddTitledBar(boss, std::move(title), {960.f, 34.f, 42.f}, {0.f, 44.f});
+}
+
+}  // namespace content
