@@ -4,8 +4,13 @@
 #include "content/enemies/enemies.hpp"
 #include "content/hud/hud.hpp"
 #include "content/player/player.hpp"
+#include "content/run_menu/debug_panel.hpp"
+#include "content/run_menu/run_menu.hpp"
 #include "content/scenes/services.hpp"
+#include "content/ui/settings_screen.hpp"
+#include "content/ui/touch_controls.hpp"
 #include "game/player/character_health.hpp"
+#include "game/player/dash.hpp"
 #include "game/player/movement.hpp"
 
 namespace content {
@@ -25,6 +30,14 @@ Fight AddFight(Scene& scene) {
     fight.hud = AddHud(scene);
     player.Require<CharacterHealth>().healthBar = fight.hud.healthBar;
     player.Require<Movement>().staminaBar = fight.hud.staminaBar;
+
+    const TouchControls touch = AddTouchControls(scene);
+    fight.moveStick = touch.move;
+    fight.dashStick = touch.dash;
+
+    Object& settings = AddPauseMenu(scene).Host();
+    AddRunMenu(scene, AddPlayerPause(scene, settings, {fight.hud.canvas, touch.canvas.Require<Canvas>()}));
+    AddDebugPanel(scene).dashScript = player.Require<Dash>();
     return fight;
 }
 

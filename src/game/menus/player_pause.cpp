@@ -1,6 +1,7 @@
 #include "game/menus/player_pause.hpp"
 
 #include "game/flow/game_manager.hpp"
+#include "game/tutorial/tutorial_canvas.hpp"
 
 namespace game {
 
@@ -9,10 +10,11 @@ void PlayerPause::Prepare() {
     GameManager::Instance->playerResumeAction.Subscribe(*this, [this] { ShowSettings(false); });
 }
 
+void PlayerPause::Pause(const InputContext&) { playerHasPaused = !TutorialCanvas::IsCardUp(); }
+
 void PlayerPause::LateStep() {
-    if (!std::exchange(playerHasPaused, false)) return;
-    if (tutorialCanvas && tutorialCanvas->IsActive()) return;
-    GameManager::Instance->PlayerPause();
+    // A card may have come up since the press.
+    if (std::exchange(playerHasPaused, false) && !TutorialCanvas::IsCardUp()) GameManager::Instance->PlayerPause();
 }
 
 void PlayerPause::DisableStep() {

@@ -9,14 +9,13 @@ namespace game {
 
 class PlayerPause : public Component {
 public:
-    void Pause(const InputContext& /*context*/) { playerHasPaused = true; }
+    /// Takes effect after the frame. Ignored while a tutorial card is up: resuming would run the game under the card.
+    void Pause(const InputContext& context);
 
     /// The settings panel's object.
     Ref<Object> settings;
     std::vector<Ref<Canvas>> gameCanvases;
     Ref<InputAction> pauseAction;
-    /// Active while a tutorial card is up. There is no pause then, since resuming would run the game under the card.
-    Ref<Object> tutorialCanvas;
 
 private:
     void EnableStep() override { pauseAction->started.Subscribe(*this, &PlayerPause::Pause); }

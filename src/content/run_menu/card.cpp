@@ -1,0 +1,118 @@
+#include "content/run_menu/card.hpp"
+
+#include "content/run_menu/rays.hpp"
+#include "engine/ui/selectable.hpp"
+#include "game/menus/item_choice/item_card.hpp"
+#include "game/menus/item_choice/on_hover_scale_up.hpp"
+
+namespace content {
+namespace {
+
+constexpr Vec2 cardSize{700.f, 226.f};
+constexpr float textLeft = 226.f;
+constexpr float valueColumn = 74.f;
+constexpr Color tierLights[] = {Color::Hex(0x9fe0bd), Color::Hex(0x6fb8ff), Color::Hex(0xc88cff), Color::Hex(0xffd36b)};
+
+constexpr Placement AroundIcon(float size) {
+    return Placement::CenteredAt(Anchor::left, {116.f, 0.f}, Vec2::All(size));
+}
+
+/// Lines the values up on their right edge. A row without one is a sentence, and takes the whole width.
+class ValueColumn : public Component {
+    void DrawStep() override {
+        Text& value = Host().Child("Value")->Require<Text>();
+        if (value.text.empty()) {
+            Host().Require<UiRect>().layout.spacing = 0.f;
+            Host().Child("Label")->Require<Text>().style.size = 25.f;
+        } else {
+            Host().Child("Sign")->Require<UiRect>().size.x = std::max(valueColumn - value.PreferredWidth(), 0.f);
+            value.Frame().anchoredPosition.x = -8.f;
+        }
+        SetEnabled(false);
+    }
+};
+
+/// Lets the object's picture breathe.
+class Shimmer : public Component {
+    void DrawStep() override { Host().Require<UiRect>().alpha = 0.75f + 0.25f * std::sin(Time::RealNow() * 2.5f); }
+};
+
+void BuildValueRow(Object& row) {
+    UiRect& rect = row.Add<UiRect>(Placement::Sized({}));
+    rect.layout = Layout::Row(10.f, Anchor::left);
+    rect.fitHeight = true;
+
+    AddLabel(row, "Sign", Placement::Sized({0.f, 34.f}), "", BoldStyle(28.f), Anchor::right).overflow =
+        Text::Overflow::Spill;
+    AddFittedLabel(row, "Value", "", BoldStyle(28.f));
+    UiRect& label = AddLabel(row, "Label", Placement::Sized({}), "", BodyStyle(27.f), Anchor::left).Frame();
+    label.grow = 1.f;
+    label.fitHeight = true;
+    row.Add<ValueColumn>();
+}
+
+Object& AddTierGlow(Object& card, int tier) {
+    const Color light = tierLights[tier - 1];
+    const float strength = static_cast<float>(tier) / 4.f;
+    Object& glow = AddRect(card, Format("GlowT{}", tier)).Host();
+
+    AddImage(glow, "Wash", Placement::Fill({8.f, 8.f, 120.f, 8.f}), "ui/glow", light.WithAlpha(0.3f * strength))
+        .additive = 1.f;
+    if (tier >= 2)
+        AddRays(glow, AroundIcon(210.f + 15.f * static_cast<float>(tier)), light.WithAlpha(strength * 0.8f), -9.f);
+    if (tier >= 3) {
+        Image& edge = AddImage(glow, "Edge", Placement::Fill(-22.f), "ui/halo", light.WithAlpha(strength * 0.7f));
+        edge.additive = 1.f;
+        edge.Host().Add<Shimmer>();
+    }
+
+    // One gem for each tier, so that the tier does not depend on telling colours apart.
+    Object& gems =
+        AddLayout(glow, "Gems", Placement::CenteredAt(Anchor::top, {0.f, -3.f}, {200.f, 20.f}), Layout::Row(12.f))
+            .Host();
+    for (int i = 0; i < tier; ++i) {
+        Image& setting = AddImage(gems, "Gem", Placement::Sized({16.f, 16.f}), "ui/rounded_small", Palette::ink);
+        setting.sliceScale = 0.4f;
+        setting.outset = 3.f;
+        setting.Host().Add<Image>(setting.sprite, light).sliceScale = 0.3f;
+        setting.Host().SetLocalRotation(45.f);
+    }
+    return glow;
+}
+
+GlowMaterial IconGlow(int tier) { return {tierLights[tier - 1].WithAlpha(0.12f * static_cast<float>(tier)), 0.12f}; }
+
+}  // namespace
+
+void BuildItemCard(Object& card) {
+    card.Add<UiRect>(Placement::Sized(cardSize));
+    card.Add<Image>(Sprites::Get("run_menu/card"));
+    card.Add<Button>();
+    card.Add<OnHoverScaleUp>();
+
+    auto& itemCard = card.Add<ItemCard>();
+    itemCard.itemValueTemplate = Template("ItemValue", BuildValueRow);
+    itemCard.positiveImpactColor = Palette::good;
+    itemCard.negativeImpactColor = Palette::bad;
+    itemCard.glowT1 = IconGlow(1);
+    itemCard.glowT2 = IconGlow(2);
+    itemCard.glowT3 = IconGlow(3);
+    itemCard.glowT4 = IconGlow(4);
+    itemCard.t1GlowEffekt = AddTierGlow(card, 1);
+    itemCard.t2GlowEffekt = AddTierGlow(card, 2);
+    itemCard.t3GlowEffekt = AddTierGlow(card, 3);
+    itemCard.t4GlowEffekt = AddTierGlow(card, 4);
+
+    Object& face = AddRect(card, "ItemImage").Host();
+    AddImage(face, "Rahmen", Placement::Fill(-26.f), "ui/halo", Palette::bright);
+    AddImage(face, "Socket", AroundIcon(186.f), "run_menu/socket");
+    AddImage(face, "Icon", AroundIcon(152.f), "");
+    AddLabel(face, "Title", Placement::At(Anchor::topLeft, {textLeft, -18.f}, {420.f, 54.f}), "",
+             Shadowed(TitleStyle(41.f)), Anchor::left)
+        .overflow = Text::Overflow::Shrink;
+
+    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 70.f, 30.f, 18.f}),
+              Layout::Column(0.f, Anchor::left).Stretched());
+}
+
+}  // namespace content
