@@ -11,6 +11,8 @@
 #include "content/input_bindings.hpp"
 #include "content/player/hit_effects.hpp"
 #include "content/scenes/scenes.hpp"
+#include "content/tutorial/cards.hpp"
+#include "content/waves/waves.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/run/game_settings.hpp"
 
@@ -37,6 +39,8 @@ void Load() {
     LoadWeapons();
     LoadItems();
     LoadEnemies();
+    LoadWaves();
+    LoadTutorialCards();
     LoadHitResources();
     LoadAchievements();
     LoadLinks();

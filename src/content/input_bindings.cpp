@@ -28,6 +28,7 @@ const std::vector<Row>& Rows() {
         {Action::Dash,          "Dash",          {MouseLeft}},
         {Action::DashDirection, "DashDirection", {MousePosition, PadRightStick, OnScreenRightStick}},
         {Action::Flick,         "Flick",         {PadRightStick, OnScreenRightStick}},
+        {Action::Teleport,      "Teleport",      {MouseLeft, PadRightStick, OnScreenRightStick}},
         {Action::ToggleRange,   "ToggleRange",   {KeyAlt, PadY, OnScreenToggle}},
         {Action::Back,          "Back",          {KeyEscape, PadB, OnScreenBack}},
         {Action::Pause,         "Pause",         {KeyEscape, PadStart, OnScreenPause}},

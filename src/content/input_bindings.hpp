@@ -10,6 +10,7 @@ enum class Action {
     Dash,           ///< The button that dashes to the pointer.
     DashDirection,  ///< The mouse position, or the second stick.
     Flick,          ///< The second stick alone.
+    Teleport,       ///< Whatever dashes, on any device: the lesson listens to it.
     ToggleRange,
     Back,
     Pause,

@@ -1,16 +1,27 @@
 #include "content/scenes/scenes.hpp"
 
+#include "content/enemies/enemies.hpp"
 #include "content/main_menu/main_menu.hpp"
-#include "content/scenes/fight.hpp"
+#include "content/tutorial/lesson.hpp"
+#include "content/waves/waves.hpp"
 
 namespace content {
+namespace {
+
+void BuildBossFight(Scene& scene) {
+    // The boss rises in the very middle, so the player comes in below.
+    AddFight(scene).player->SetPosition({0.f, -9.f});
+    scene.Add(EnemyTemplate("EnemyMaya"));
+}
+
+}  // namespace
 
 void RegisterScenes() {
     Scene::Register("MainMenu", BuildMainMenu);
-    Scene::Register("Game", AddFight);
-    Scene::Register("Boss", AddFight);
-    Scene::Register("EndlessGame", AddFight);
-    Scene::Register("Tutorial", AddFight);
+    Scene::Register("Game", [](Scene& scene) { AddWaveDirector(scene, AddFight(scene)); });
+    Scene::Register("Boss", BuildBossFight);
+    Scene::Register("EndlessGame", [](Scene& scene) { AddEndlessDirector(scene, AddFight(scene)); });
+    Scene::Register("Tutorial", BuildLesson);
 }
 
 }  // namespace content

@@ -38,6 +38,12 @@ void JsonReader::Fail(std::string_view key, std::string_view problem) const {
     throw JsonError(Format("{}{}: {}", place, key, problem));
 }
 
+std::vector<std::string> JsonReader::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : json.AsObject()) keys.push_back(key);
+    return keys;
+}
+
 bool JsonReader::Bool(std::string_view key, std::optional<bool> fallback) {
     if (fallback && !Has(key)) return *fallback;
     return Take(key, &Json::IsBool, "true or false").AsBool();

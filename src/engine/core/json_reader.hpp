@@ -19,6 +19,8 @@ public:
     static void Read(const std::string& fileName, std::string_view text, const Visitor& visit);
 
     bool Has(std::string_view key) const { return json.Find(key) != nullptr; }
+    /// In the order of the file, for an object whose keys are data themselves.
+    std::vector<std::string> Keys() const;
 
     bool Bool(std::string_view key, std::optional<bool> fallback = {});
     int Int(std::string_view key, int low, int high, std::optional<int> fallback = {});

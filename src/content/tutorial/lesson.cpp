@@ -1,0 +1,65 @@
+#include "content/tutorial/lesson.hpp"
+
+#include "content/altars/altar.hpp"
+#include "content/data/weapons.hpp"
+#include "content/enemies/enemies.hpp"
+#include "content/input_bindings.hpp"
+#include "content/scenes/fight.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/tutorial/tutorial_manager.hpp"
+
+namespace content {
+namespace {
+
+Object& AddGuide(Scene& scene) {
+    constexpr Color shine = Color::Hex(0x9fe8e8);
+    Object& guide = scene.Add("Guide", {-2.5f, 2.f});
+    guide.Add<SpriteRenderer>(Sprites::Get("menu/guide"), Sorting{SortingLayer::Effects, 1}, Material::Unlit());
+    guide.Add<Light2D>(5.f, shine, 0.5f);
+    guide.Add<ParticleSystem>(ParticleSettings{.loop = true,
+                                               .rate = 14.f,
+                                               .shape = EmitterShape::Disc(0.4f),
+                                               .lifetime = {0.6f, 1.3f},
+                                               .gravity = {0.f, -0.8f},
+                                               .size = {0.15f, 0.35f},
+                                               .color = shine});
+    return guide;
+}
+
+void AddSpeech(Scene& scene, TutorialManager& lesson) {
+    Object& canvas = AddCanvas(scene, "Speech", CanvasOrder::hud);
+    UiRect& bubble = AddLayout(canvas, "Bubble", {.pivot = Anchor::bottom, .size = {700.f, 0.f}},
+                               Layout::Column(0.f).Padded(Padding::Sides(34.f, 20.f)));
+    bubble.fitWidth = bubble.fitHeight = bubble.keepOnScreen = true;
+    bubble.maxWidth = 760.f;
+    bubble.Host().Add<Image>(Sprites::Get("ui/rounded"), Palette::night.WithAlpha(0.82f));
+    bubble.Host().Add<Image>(Sprites::Get("ui/outline"), Palette::line.WithAlpha(0.6f));
+
+    lesson.speechBubble = bubble;
+    lesson.tutorialText = AddFittedLabel(bubble.Host(), "Text", "", BodyStyle(36.f, Palette::bright));
+    lesson.offset = {0.f, 1.6f};
+}
+
+}  // namespace
+
+void BuildLesson(Scene& scene) {
+    const Fight fight = AddFight(scene);
+    Object& altar = scene.Add("Altar", {12.f, 7.f});
+    BuildAltar(altar, WeaponOf(WeaponType::SHURIKEN));
+
+    auto& lesson = scene.Add("TutorialManager").Add<TutorialManager>();
+    lesson.playerTransform = fight.player;
+    lesson.altarTransform = altar;
+    lesson.targetCharacterTransform = AddGuide(scene);
+    lesson.friendOffset = {-2.5f, 2.f};
+    lesson.friendMoveSpeed = 5.f;
+    lesson.movementInput = Bound(Action::Move);
+    lesson.teleportInput = Bound(Action::Teleport);
+    lesson.toggleRangeInput = Bound(Action::ToggleRange);
+    lesson.rangeEnemyTemplate = EnemyTemplate("EnemyRange");
+    AddSpeech(scene, lesson);
+}
+
+}  // namespace content
