@@ -101,11 +101,11 @@ Object& EndGamePanel::AddEntry(const Template& source) {
 }
 
 Object& EndGamePanel::AddButton(Symbol name, const std::string& label, void (GameManager::*step)()) {
-    Object& button = AddEntry(customButtonTemplate);
-    button.SetName(name);
-    FirstIn<Text>(button).text = label;
-    FirstIn<Button>(button).onClick.Subscribe(*GameManager::Instance, step);
-    return button;
+    Button& button = FirstIn<Button>(AddEntry(customButtonTemplate));
+    button.onClick.Subscribe(*GameManager::Instance, step);
+    button.Host().SetName(name);
+    FirstIn<Text>(button.Host()).text = label;
+    return button.Host();
 }
 
 }  // namespace game
