@@ -1,0 +1,109 @@
+// The server program from outside, as a stranger or an operator meets it.
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/format.hpp"
+#include "engine/os/files.hpp"
+#include "support/back_end.hpp"
+#include "support/fake_server.hpp"
+
+namespace engine {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+TEST(Server, TurnsBadRequestsDownWithAReasonAndChangesNothing) {
+    const BackEnd backEnd(BackEndKind::Server);
+    const auto service = backEnd.Connect();
+    const std::string other = service->CreatePlayer().player.id;
+    const std::string authorization = "Authorization: Bearer " + service->CreatePlayer().token + "\r\n";
+    const std::string scores = "/v1/boards/Highscore/scores";
+    const auto head = [&](const std::string& request, const std::string& headers = "") {
+        return request + " HTTP/1.1\r\n" + authorization + headers + "\r\n";
+    };
+    const auto post = [&](const std::string& path, const std::string& body) {
+        return head("POST " + path, Format("Content-Length: {}\r\n", body.size())) + body;
+    };
+
+    const std::pair<int, std::string> cases[] = {
+        {400, post(scores, "")},
+        {400, post(scores, "{\"score\": \xff")},
+        {400, post(scores, "[5]")},
+        {400, post(scores, R"({"score": "5"})")},
+        {400, post(scores, R"({"score": -5})")},
+        {400, post(scores, R"({"score": 1e999})")},
+        {400, post(scores, R"({"score": NaN})")},
+        {400, post(scores, R"({"score": 5, "playerId": ")" + other + "\"}")},
+        {400, post(scores, std::string(100'000, '['))},
+        {413, post(scores, R"({"score": 5})" + std::string(300'000, ' '))},
+        {404, post("/v1/boards/Lowscore/scores", R"({"score": 5})")},
+        {400, post("/v1/events", R"({"environment": "production", "events": [{"name": "a"}, 7]})")},
+        {400, post("/v1/players", R"({"name": "Mine"})")},
+        {401, "POST " + scores + " HTTP/1.1\r\nContent-Length: 11\r\n\r\n{\"score\":5}"},
+        {411, head("POST " + scores)},
+        {411, head("POST " + scores, "Transfer-Encoding: chunked\r\nContent-Length: 1\r\n")},
+        {415, head("POST " + scores, "Content-Encoding: gzip\r\nContent-Length: 1\r\n")},
+        {405, head("DELETE " + scores)},
+        {400, head("GET " + scores + "?limit=99999999999")},
+        {400, head("GET " + scores + "?limit=101")},
+        {404, head("GET /" + std::string(7000, 'a'))},
+        {400, "Good evening\r\n\r\n"},
+    };
+    for (const auto& [status, request] : cases) {
+        SCOPED_TRACE(request.substr(0, 240));
+        const std::string answer = SendRaw(backEnd.port, request);
+        ASSERT_THAT(answer, StartsWith(Format("HTTP/1.1 {} ", status)));
+        EXPECT_THAT(Json::Parse(answer.substr(answer.find("\r\n\r\n"))).At("reason").AsString(), Not(IsEmpty()));
+    }
+    EXPECT_THAT(service->TopScores("Highscore", {}).results, IsEmpty());
+    EXPECT_THAT(backEnd.StoredEvents(), IsEmpty());
+    EXPECT_THAT(SendRaw(backEnd.port, post(scores, R"({"score": 5})")), StartsWith("HTTP/1.1 200 "));
+}
+
+TEST(Server, ScoresAcknowledgedToManyPlayersAtOnceSurviveBeingKilled) {
+    BackEnd backEnd(BackEndKind::Server);
+    constexpr int playerCount = 12;
+    std::vector<std::jthread> players;
+    for (int score = 1; score <= playerCount; ++score) {
+        players.emplace_back([score, service = backEnd.Connect()] {
+            EXPECT_NO_THROW(service->AddScore(service->CreatePlayer().token, "Highscore", score, {}));
+        });
+    }
+    players.clear();
+    backEnd.server->Stop(SIGKILL);
+
+    backEnd.StartServer();
+    const LeaderboardPage page = backEnd.Connect()->TopScores("Highscore", {.limit = 100});
+    ASSERT_EQ(std::ssize(page.results), playerCount);
+    for (const LeaderboardEntry& entry : page.results) EXPECT_EQ(entry.score, playerCount - entry.rank);
+
+    backEnd.server->Stop(SIGKILL);
+    EXPECT_EQ(backEnd.server->ReadLine(), "") << "nothing is logged, so no token is";
+}
+
+TEST(Server, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
+    BackEnd running(BackEndKind::Server);
+    const std::string fresh = running.DataFolder() / "fresh", damaged = running.DataFolder() / "damaged";
+    Files::WriteAllText(damaged, "Dear diary, this is no database.");
+    const std::tuple<std::vector<std::string>, int, const char*> cases[] = {
+        {{"--db", fresh}, 2, "--port"},
+        {{"--db", fresh, "--port"}, 2, "needs a value"},
+        {{"--db", fresh, "--port", "65536"}, 2, "The port"},
+        {{"--db", fresh, "--port", "0", "--fast"}, 2, "--fast"},
+        {{"--db", fresh, "--port", std::to_string(running.port)}, 1, "Cannot listen"},
+        {{"--db", damaged, "--port", "0"}, 1, "not a database"},
+    };
+    for (auto [words, status, complaint] : cases) {
+        words.insert(words.begin(), BuiltProgram("valmora-server"));
+        ChildProcess server(words);
+        ASSERT_THAT(server.ReadLine(), HasSubstr(complaint));
+        EXPECT_EQ(server.Wait(), status) << complaint;
+    }
+    EXPECT_EQ(running.server->Stop(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,42 @@
+/// Plain sockets on loopback, to play the badly behaved end of a connection.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace support {
+
+class FakeServer {
+public:
+    enum class Manner {
+        Answers,
+        /// Refuses every connection.
+        Down,
+        Silent,
+        /// Sends its reply and then, for ever, a byte now and then.
+        Drips,
+    };
+
+    explicit FakeServer(Manner manner, std::string reply = "");
+    ~FakeServer();
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    /// Returns once a request has come in.
+    void AwaitRequest() const { asked.wait(false); }
+
+private:
+    void Serve(std::stop_token stop, Manner manner, const std::string& reply);
+
+    int listener = -1;
+    int port = 0;
+    std::atomic<bool> asked = false;
+    std::jthread thread;
+};
+
+std::string HttpReply(int status, const std::string& body);
+
+/// Sends the bytes as they are, and returns all that comes back.
+std::string SendRaw(int port, const std::string& request);
+
+}  // namespace support
