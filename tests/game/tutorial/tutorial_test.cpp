@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "content/data/weapons.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "game/enemies/enemy_health.hpp"
+#include "game/enemies/enemy_pools.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/services/map_manager.hpp"
+#include "game/tutorial/introduction.hpp"
+#include "game/tutorial/tutorial_manager.hpp"
+#include "support/game_fixture.hpp"
+
+namespace game {
+namespace {
+
+class Lesson : public testing::Test, public support::Arena {
+protected:
+    Lesson() : Arena({.scene = "Tutorial"}) {}
+
+    /// Waits until the guide has said this in full.
+    void Hear(std::string_view opening) {
+        const Text& speech = *lesson->tutorialText;
+        ASSERT_TRUE(StepUntil([&] { return speech.text.starts_with(opening) && speech.color.a == 1.f; }, 25.f))
+            << "expected \"" << opening << "\" but heard \"" << speech.text << '"';
+        StepFrames(2);
+    }
+
+    void Flick() {
+        PushStick(Control::PadRightStick, {1.f, 0.f});
+        StepFrames(2);
+        PushStick(Control::PadRightStick, {});
+        StepFrames();
+    }
+
+    void PlayUpToTheDodgeTest(bool gamepad) {
+        Hear("Use WASD");
+        for (const Control key : {Control::KeyW, Control::KeyA, Control::KeyS, Control::KeyD}) Press(key);
+        Hear("Great! Now teleport");
+        gamepad ? Flick() : Click({700.f, 300.f});
+        Hear("Press ALT");
+        Press(gamepad ? Control::PadY : Control::KeyAlt);
+        Hear("Great! Now turn it OFF");
+        Press(gamepad ? Control::PadY : Control::KeyAlt);
+        Hear("Let's test your skills!");
+    }
+
+    Ref<TutorialManager> lesson = FindObject("TutorialManager")->Require<TutorialManager>();
+};
+
+TEST_F(Lesson, IsPlayedToItsEndAndTheDashWorksAfterwards) {
+    PlayUpToTheDodgeTest(false);
+    Hear("You got hit!");
+    EXPECT_FALSE(FindWithTag("Enemy"));
+
+    // Armour stands in for the skill of dodging.
+    run().armor = 100000;
+    Hear("Well done! Let's continue.");
+    for (int frame = 0; frame < 1000 && !run().selectedWeapon; ++frame) {
+        const Vec2 way = lesson->altarTransform->Position() - Player().Position();
+        PushStick(Control::PadLeftStick, way.Length() > 0.5f ? way.Normalized() : Vec2{});
+        StepFrames();
+    }
+    PushStick(Control::PadLeftStick, {});
+    ASSERT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }));
+
+    run().selectedWeapon = content::WeaponOf(WeaponType::SHURIKEN);
+    GameManager::Instance->StartGame();
+    StepFrames(2);
+    Click({1200.f, 300.f});
+    EXPECT_GT(Player().Position().Length(), 3.f);
+}
+
+TEST_F(Lesson, ItsEnemiesStandInsideTheArenaAndAreNeverPooled) {
+    PlayUpToTheDodgeTest(true);
+    Player().Teleport({29.f, 27.f});
+    Hear("Survive for 12 seconds");
+
+    const std::vector<Object*> enemies = FindAllWithTag("Enemy");
+    ASSERT_EQ(enemies.size(), 3u);
+    for (const Object* enemy : enemies) EXPECT_FALSE(MapManager::OutOfBounds(enemy->Position(), -1.f, -1.f));
+
+    const Ref<Object> killed = enemies[0];
+    killed->Require<EnemyHealth>().TakeDamage(100000, StatisticIdentifierCollection::Fire, 1.f);
+    StepFrames(2);
+    EXPECT_FALSE(killed);
+    EXPECT_EQ(Pool<EnemyRange>::Instance->objectPool.CountInactive(), 0u);
+}
+
+TEST_F(Lesson, CanBePausedAndEndsWithThePanelForAPlayerWhoFalls) {
+    Press(Control::KeyEscape);
+    EXPECT_EQ(Time::Scale(), 0.f);
+    GameManager::Instance->PlayerResume();
+
+    Player().Require<Health>().TakeDamage(100, StatisticIdentifierCollection::Enemy, 1.f);
+    Step(1.f);
+    Press(Control::KeyEnter);
+    EXPECT_EQ(Scene::ActiveName(), "MainMenu");
+}
+
+TEST(Introduction, ShowsItsBlocksInTurnAndFadesTheirText) {
+    support::GameFixture game;
+    game.EditSave([](PersistentData& save) { save.showTutorial = false; });
+    Ref<IntroductionText> introduction;
+    Ref<Text> text;
+    Scene::Extend([&](Scene& scene) {
+        Object& canvas = scene.Add("Canvas").Add<Canvas>().Host();
+        const auto hidden = [&](Symbol name) -> Object& {
+            Object& part = AddRect(canvas, name).Host();
+            part.SetActive(false);
+            return part;
+        };
+        introduction = canvas.Add<IntroductionText>();
+        introduction->textBlocks = {hidden("One"), hidden("Two")};
+        introduction->nextButton = hidden("Next");
+        introduction->nextObject = scene.Add("Later");
+
+        text = introduction->textBlocks[0]->Add<Text>("Hello");
+        text->color.a = 0.f;
+        text->Host().Add<FadeInText>().textComponent = text;
+        scene.Add("For beginners").Add<TutorialOnly>();
+    });
+
+    game.Step(1.9f);
+    EXPECT_GE(text->color.a, 1.f);
+    EXPECT_FALSE(FindObject("Two") || FindObject("Later") || FindObject("For beginners"));
+    game.Step(2.7f);
+    EXPECT_EQ(EventSystem::Selected(), FindObject("Next"));
+    introduction->Next();
+    EXPECT_TRUE(FindObject("Later"));
+}
+
+}  // namespace
+}  // namespace game
