@@ -4,16 +4,16 @@ namespace content::Anatomies {
 
 const Anatomy imp{
     .art = "base",
-    .center = {0.f, 0.65f},
-    .radius = 0.65f,
+    .center = {-0.05f, 0.55f},
+    .radius = 0.8f,
     .height = 1.6f,
     .gait = {.rate = 1.5f, .hop = 0.3f, .squash = 0.12f, .waddle = 3.f},
 };
 
 const Anatomy inkcap{
     .art = "base_roam",
-    .center = {0.f, 0.85f},
-    .radius = 0.75f,
+    .center = {-0.05f, 0.65f},
+    .radius = 0.87f,
     .height = 1.9f,
     .gait = {.rate = 1.7f, .hop = 0.1f, .squash = 0.06f, .waddle = 10.f},
 };
@@ -29,8 +29,8 @@ const Anatomy bat{
 
 const Anatomy worm{
     .art = "worm",
-    .center = {0.25f, 0.55f},
-    .radius = 0.8f,
+    .center = {0.f, 0.5f},
+    .radius = 0.82f,
     .height = 1.3f,
     .gait = {.rate = 1.6f, .squash = 0.09f},
     .limbs = {{.art = "worm_segment", .joint = {0.58f, 0.f}, .order = -1, .lag = 0.2f, .ripple = 0.22f},

@@ -43,7 +43,8 @@ struct Gait {
 struct Anatomy {
     /// The sprites are "enemies/<art>" and "enemies/<art>_eyes".
     std::string_view art;
-    /// The circle that hurts and is hurt.
+    /// The circle that hurts and is hurt. A chaser only finds the way into the player's cell, so its circle must reach
+    /// the player from that cell's far corner.
     Vec2 center;
     float radius = 0.f;
     float height = 0.f;
