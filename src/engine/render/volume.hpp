@@ -16,6 +16,11 @@ struct Vignette : Tracked {
     Color color = Color::Black();
 };
 
+/// Colour fringes, from 0 to 1. Only a value to animate: no volume holds one, as drawing it would cost a screen pass.
+struct ChromaticAberration : Tracked {
+    float intensity = 0.f;
+};
+
 /// Holds for the whole scene. `volume.vignette.emplace()` gives it a vignette.
 class Volume : public Component {
 public:

@@ -65,8 +65,22 @@ void CharacterHealth::TakeDamage(int damage, const DamageType& damageType, float
 
 void CharacterHealth::OnDamaged(int finalDamage) {
     StatisticsCollector::Increase(finalDamage, StatisticIdentifierCollection::Enemy);
-    AudioManager::Instance->Play(Sound::Heartbeat1);
+    chromaticRoutine.Stop();
+    chromaticRoutine = StartRoutine(PulseScreen());
     if (impulseSource) impulseSource->GenerateImpulse();
+}
+
+Routine CharacterHealth::PulseScreen() {
+    AudioManager::Instance->Play(Sound::Heartbeat1);
+    if (!chromaticAberration || !vignette) co_return;
+
+    const float calm = vignette->intensity;
+    for (float elapsed = 0.f; elapsed < chromaticDuration; elapsed += Time::Delta()) {
+        chromaticAberration->intensity = 1.f - elapsed / chromaticDuration;
+        vignette->intensity = Lerp(calm, Clamp01(calm + 0.2f), chromaticAberration->intensity);
+        co_await NextFrame();
+    }
+    chromaticAberration->intensity = 0.f;
 }
 
 void CharacterHealth::Die() {

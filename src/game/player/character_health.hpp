@@ -25,10 +25,13 @@ public:
     void Prepare() override;
     void FrameStep() override;
 
-    /// Shakes the camera at every hit. The game leaves it unset.
+    // With these, every hit would pulse the screen and shake the camera. The game leaves both unset on purpose.
+    Ref<ChromaticAberration> chromaticAberration;
     Ref<ImpulseSource> impulseSource;
 
 private:
+    static constexpr float chromaticDuration = 0.25f;
+
     void SetHealthPoints(int value) override;
     void OnDamaged(int finalDamage) override;
     int CalculateDamageWithArmor(int damage) const override;
@@ -37,7 +40,9 @@ private:
     void Refill() { SetHealthPoints(GetMaxHealthPoints()); }
     void Regenerate();
     void DarkenEdges();
+    Routine PulseScreen();
 
+    RoutineHandle chromaticRoutine;
     float healthRegenTimer = 0.f;
     Ref<Volume> postProcessingVolume;
     Ref<Vignette> vignette;
