@@ -53,8 +53,8 @@ void FakeServer::Serve(std::stop_token stop, Manner manner, const std::string& r
     for (int connection = 0; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; close(connection)) {
         char first = 0;
         if (read(connection, &first, 1) != 1) continue;
-        asked = true;
-        asked.notify_all();
+        ++requests;
+        requests.notify_all();
 
         Write(connection, reply);
         while (manner == Manner::Drips && !stop.stop_requested() && Write(connection, "x")) {

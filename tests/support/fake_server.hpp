@@ -23,14 +23,15 @@ public:
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
     /// Returns once a request has come in.
-    void AwaitRequest() const { asked.wait(false); }
+    void AwaitRequest() const { requests.wait(0); }
+    int RequestCount() const { return requests; }
 
 private:
     void Serve(std::stop_token stop, Manner manner, const std::string& reply);
 
     int listener = -1;
     int port = 0;
-    std::atomic<bool> asked = false;
+    std::atomic<int> requests = 0;
     std::jthread thread;
 };
 

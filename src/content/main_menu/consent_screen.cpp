@@ -25,7 +25,7 @@ constexpr Record records[] = {
 std::string Destination() {
     const std::string& server = OnlineServices::ServerAddress();
     if (server.empty()) return "All of it stays on this device. Nothing is sent anywhere.";
-    return Format("All of it is sent to {}, where your made-up name and your score are public.", server);
+    return Format("All of it is sent to {}.\nYour made-up name and your score are public there.", server);
 }
 
 void AddRecord(Object& panel, const Record& record) {
@@ -56,9 +56,8 @@ DataPolicyPopup& AddConsentScreen(Scene& scene) {
     AddRect(panel, "Gap", Placement::Sized({}));
     AddNote(panel, "Destination", Destination(), BoldStyle(32.f, Palette::line));
 
-    Object& buttons =
-        AddLayout(panel, "Buttons", Placement::Sized({contentWidth, 104.f}), Layout::Row(70.f, Anchor::bottom)).Host();
-    const Placement place = Placement::Sized({330.f, buttonSize.y});
+    Object& buttons = AddFooter(panel);
+    const Placement place = Placement::Sized({326.f, buttonSize.y});
     AddButton(
         buttons, "PrivacyButton", "Privacy Policy", [&popup] { popup.OpenPrivacyPolicyLink(); }, place);
     popup.confirmButton = AddButton(

@@ -24,7 +24,7 @@ Sprite WeaponPicture(const std::string& title) {
 Sprite CharacterPicture(const std::string& name) {
     const std::vector<CharacterType*> characters = AllCharacters();
     const auto found = std::ranges::find(characters, name, &CharacterType::characterName);
-    return found != characters.end() ? (*found)->sprite : Sprite();
+    return found != characters.end() ? Sprites::Get((*found)->sprite.Name() + "_portrait") : Sprite();
 }
 
 struct Column {
@@ -68,7 +68,7 @@ public:
 private:
     void Prepare() override {
         if (label->text == Leaderboard::vacant || label->text == Leaderboard::blank) {
-            label->color = Palette::muted.WithAlpha(0.55f);
+            label->color = Palette::muted.WithAlpha(0.7f);
         } else if (column.pictureOf) {
             Show(column.pictureOf(label->text), Color::White());
         } else if (&column == &rankColumn) {
@@ -148,18 +148,17 @@ void AddTable(Object& panel, Leaderboard& board) {
 }  // namespace
 
 Leaderboard& AddLeaderboardScreen(Scene& scene) {
-    Object& canvas = AddCanvas(scene, "Leaderboard", CanvasOrder::subMenu);
+    Object& canvas = AddCanvas(scene, "LeaderboardScreen", CanvasOrder::subMenu);
     canvas.SetActive(false);
     auto& board = canvas.Add<Leaderboard>();
-    const Callback close = [&board] { board.CloseLeaderboardMenu(); };
-    OnBack(canvas, close);
 
     Object& panel = AddDialog(canvas, "Leaderboard", tableWidth + 128.f);
     AddTable(panel, board);
     AddLabel(panel, "Hint", Placement::Sized({tableWidth, 44.f}),
              "Defend Valmora on Hard, then choose Start Ranked and hold out as long as you can.",
              BodyStyle(27.f, Palette::muted));
-    board.defaultButton = AddButton(panel, "BackButton", "Back", close).Host().Require<CustomButton>();
+    const Button& back = AddCloseButton(panel, [&board] { board.CloseLeaderboardMenu(); });
+    board.defaultButton = back.Host().Require<CustomButton>();
     return board;
 }
 
