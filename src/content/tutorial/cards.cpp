@@ -40,7 +40,7 @@ TutorialCanvas& AddTutorialCanvas(Scene& scene, const Fight& fight) {
     dash.Host().SetActive(false);
     cards.swipeBackGround = dash;
 
-    cards.okButton = AddButton(dialog, "OK", "OK", [&cards] { cards.Close(); }).Host();
+    cards.okButton = AddButton(AddFooter(dialog), "OK", "OK", [&cards] { cards.Close(); }).Host();
     return cards;
 }
 

@@ -58,11 +58,11 @@ App::App(const AppOptions& options) : platform(PlatformSettings(options)) {
     audio = std::make_unique<Audio>(Platform::AssetFolder(), options.audio);
 
     AddSystem<Input>();
+    DefineUiActions();
     AddSystem<EventSystem>();
     if (window) AddSystem<RenderSystem>();
     AddSystem<PhysicsSystem>();
     AddSystem<OnlineSystem>(options.online, options.window != WindowMode::Visible);
-    DefineUiActions();
 }
 
 App::~App() {

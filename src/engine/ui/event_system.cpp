@@ -49,6 +49,9 @@ Selectable* FrontmostControl(Selectable* preferred) {
 
 EventSystem::EventSystem() {
     instance = this;
+    Input::Action(UiAction::navigate).started.Subscribe(*this, [this](const InputContext& push) {
+        tapped = push.value;
+    });
     Overlay::OnPaint().Subscribe(*this, [](Overlay& overlay) {
         for (Canvas* canvas : Canvas::Shown()) canvas->Paint(overlay);
     });
@@ -94,7 +97,9 @@ void EventSystem::FollowMouse() {
 }
 
 void EventSystem::Navigate() {
-    const Vec2 direction = NearestAxis(Input::Action(UiAction::navigate).Value());
+    const InputAction& navigate = Input::Action(UiAction::navigate);
+    const Vec2 direction = NearestAxis(navigate.IsPressed() ? navigate.Value() : tapped);
+    tapped = {};
     const bool fresh = std::exchange(heldDirection, direction) != direction;
     if (direction == Vec2{} || (!fresh && !Time::HasReachedReal(nextRepeat))) return;
 

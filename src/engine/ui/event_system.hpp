@@ -41,6 +41,8 @@ private:
     /// The control that was last selected or pointed at.
     Ref<Selectable> lastVisited;
     Vec2 heldDirection;
+    /// The direction that began in this frame. A quick tap in a slow frame is over before it can be polled.
+    Vec2 tapped;
     double nextRepeat = 0.0;
 };
 

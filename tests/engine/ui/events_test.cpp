@@ -87,6 +87,12 @@ TEST_F(UiEvents, DirectionsLeadToNeighboursAndRecoverALostSelection) {
         Press(key);
         EXPECT_EQ(SelectedName(), expected);
     }
+    for (const auto& [key, expected] : {std::pair{Control::KeyUp, "A"}, {Control::KeyDown, "C"}}) {
+        Hold(key);
+        Release(key);
+        StepFrames(2);
+        EXPECT_EQ(SelectedName(), expected) << "a tap within one frame";
+    }
 
     Heard();
     DestroyImmediate(c.Host());
