@@ -26,6 +26,7 @@ void Aim::DrawStep() {
         target ? space.Inverse().Point(target->Position()).Angle() : rest + 3.f * std::sin(Time::Now() * 2.4f);
 
     shown = Lerp(shown, wanted, Clamp01(Time::Delta() * (target ? 40.f : 8.f)));
+    if (thrustBlade && thrustBlade->LocalPosition() != Vec2{}) shown = thrustBlade->Parent()->LocalRotation();
     Host().SetRotation(space.Mirrors() ? -shown : shown);
 }
 

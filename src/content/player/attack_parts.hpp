@@ -19,6 +19,9 @@ public:
 
     void DrawStep() override;
 
+    /// The blade of a stab. While it is thrust out, the weapon keeps to its line even if a nearer enemy turns up.
+    Ref<Object> thrustBlade;
+
 private:
     Ref<Attack> attack;
     // Degrees in the attack's space.

@@ -12,6 +12,14 @@ ParticleSettings Flash(std::string_view sprite, Color color, float size, float s
             .colorOverLife = {Color::White(), color, color.WithAlpha(0.f)}};
 }
 
+ParticleSettings Mark(std::string_view sprite, Color color, float size, float seconds) {
+    ParticleSettings mark = Flash(sprite, color, size, seconds);
+    mark.material = Material::Unlit();
+    mark.sizeOverLife = {0.8f, 1.f, 0.85f, 0.4f};
+    mark.colorOverLife = {color, color, color, color.WithAlpha(0.f)};
+    return mark;
+}
+
 ParticleSettings Shockwave(Color color, float size, float seconds) {
     ParticleSettings ring = Flash("fx/ring", color, size, seconds);
     ring.sizeOverLife = {0.2f, 0.65f, 0.87f, 0.96f, 1.f};
@@ -33,7 +41,7 @@ ParticleSettings Sparks(Color color, int count, float speed) {
 
 ParticleSettings Motes(std::string_view sprite, Color color, int count, float speed, float size) {
     return {.sprite = Sprites::Get(sprite),
-            .material = shining,
+            .material = Material::Additive(0.15f),
             .burst = count,
             .lifetime = {0.35f, 0.7f},
             .speed = {speed * 0.3f, speed},

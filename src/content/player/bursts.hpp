@@ -13,8 +13,8 @@ inline constexpr Color moon = Color::Hex(0xacd9e0);
 inline constexpr Color electric = Color::Hex(0x3fe0ff);
 inline constexpr Color sun = Color::Hex(0xffe27a);
 inline constexpr Color fire = Color::Hex(0xffa238);
-inline constexpr Color dusk = Color::Hex(0xc79bff);
-inline constexpr Color blossom = Color::Hex(0xf7bdff);
+inline constexpr Color dusk = Color::Hex(0xb88cff);
+inline constexpr Color blossom = Color::Hex(0xf0a0ff);
 }  // namespace Hue
 
 /// Shines, but keeps its colour on the bright middle of the meadow.
@@ -22,6 +22,8 @@ inline constexpr Material shining = Material::Additive(0.45f);
 
 /// One picture that swells a little and is gone.
 ParticleSettings Flash(std::string_view sprite, Color color, float size, float seconds);
+/// A flash in solid colour, which still shows on an enemy that the hit has turned white.
+ParticleSettings Mark(std::string_view sprite, Color color, float size, float seconds);
 /// A ring that races outwards to that diameter.
 ParticleSettings Shockwave(Color color, float size, float seconds);
 /// Short lines that fly apart and stop.

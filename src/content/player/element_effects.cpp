@@ -19,20 +19,20 @@ void BuildBlast(Object& blast) {
     // Everything has to be over within the blast's half second.
     const ParticleSettings fireballs{.sprite = Sprites::Get("fx/smoke"),
                                      .material = Material::Additive(0.2f),
-                                     .burst = 8,
+                                     .burst = 9,
                                      .shape = EmitterShape::Disc(0.1f),
                                      .lifetime = {0.3f, 0.48f},
-                                     .speed = {1.f, 2.6f},
+                                     .speed = {0.6f, 2.2f},
                                      .drag = 8.f,
                                      .gravity = {0.f, 1.f},
-                                     .size = {0.22f, 0.36f},
+                                     .size = {0.32f, 0.5f},
                                      .sizeOverLife = {0.6f, 1.f, 0.8f, 0.5f, 0.f},
                                      .colorOverLife = {Color::White(), Hue::sun, Hue::fire.WithAlpha(0.8f),
                                                        Color::Hex(0x8a8590, 0.6f), Color::Hex(0x8a8590, 0.4f)},
                                      .rotation = {-30.f, 30.f}};
     ParticleSettings sparks = Sparks(Hue::sun, 8, 5.f);
     sparks.size = {0.1f, 0.16f};
-    AddLayers(blast.AddChild("Particles"), {fireballs, sparks, Shockwave(Hue::sun, 1.f, 0.28f)});
+    AddLayers(blast.AddChild("Particles"), {fireballs, sparks, Shockwave(Hue::sun, 1.f, 0.18f)});
 }
 
 void BuildBolt(Object& bolt) {

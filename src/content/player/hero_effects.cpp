@@ -15,10 +15,16 @@ ParticleSettings Attached(ParticleSettings layer) {
     return layer;
 }
 
+/// Behind the figure, which has to stay in plain view.
+ParticleSettings Behind(ParticleSettings layer) {
+    layer.sorting = {SortingLayer::GroundEffects, 6};
+    return layer;
+}
+
 void BuildDashLine(Object& object) {
     auto& line = object.Add<LineRenderer>(Sorting{SortingLayer::GroundEffects, 5}, shining);
-    line.startWidth = 0.03f;
-    line.endWidth = 0.22f;
+    line.startWidth = 0.05f;
+    line.endWidth = 0.3f;
     line.color = {Hue::electric.WithAlpha(0.7f), Color::White()};
 }
 
@@ -34,7 +40,7 @@ void BuildRainfall(Object& rain) {
                          .lifetime = {0.3f, 0.45f},
                          .speed = {20.f, 26.f},
                          .size = {0.2f, 0.3f},
-                         .color = Hue::moon.WithAlpha(0.3f),
+                         .color = Hue::moon.WithAlpha(0.42f),
                          .colorOverLife = {Color::White().WithAlpha(0.f), Color::White(), Color::White()},
                          .stretch = 0.04f});
 }
@@ -44,22 +50,21 @@ void BuildRainfall(Object& rain) {
 Template DashLine() { return {"DashLine", BuildDashLine}; }
 
 Template DashArrival() {
-    return Burst("DashArrival", {At(chest, Shockwave(Hue::moon, 4.4f, 0.3f)), At(chest, Sparks(Hue::moon, 12, 18.f)),
-                                 At(chest, Motes("fx/spark", Hue::electric, 8, 7.f, 0.6f))});
+    return Burst("DashArrival",
+                 {Behind(At(chest, Shockwave(Hue::moon, 4.8f, 0.3f))), Behind(At(chest, Sparks(Hue::moon, 12, 22.f))),
+                  Behind(At(chest, Motes("fx/spark", Hue::electric, 8, 9.f, 0.7f)))});
 }
 
 Template LevelUpBurst() {
-    ParticleSettings beam = Flash("fx/light_beam", Hue::sun, 1.3f, 0.8f);
-    beam.sorting = {SortingLayer::GroundEffects, 6};
-
     ParticleSettings rising = Motes("fx/spark", Hue::sun, 0, 0.f, 0.8f);
     rising.duration = 0.6f;
     rising.rate = 45.f;
     rising.shape = EmitterShape::Box({2.6f, 1.f});
     rising.gravity = {0.f, 18.f};
 
-    return Burst("LevelUp", {Attached(beam), Attached(rising), Attached(At(chest, Shockwave(Hue::sun, 8.f, 0.55f))),
-                             At(chest, Motes("fx/star", Hue::sun, 14, 16.f, 0.75f))});
+    return Burst("LevelUp", {Behind(Attached(Flash("fx/light_beam", Hue::sun, 1.3f, 0.8f))), Attached(rising),
+                             Behind(Attached(At(chest, Shockwave(Hue::sun, 8.f, 0.55f)))),
+                             Behind(At(chest, Motes("fx/star", Hue::sun, 14, 16.f, 0.75f)))});
 }
 
 Template SwitchPuff() {

@@ -15,17 +15,19 @@ std::vector<ParticleSettings> LayersOf(WeaponType type) {
     const Between<float> anyAngle{0.f, 360.f};
     switch (type) {
         case WeaponType::LASERSCHWERT:
-            return {Sparks(Hue::electric, 8, 18.f), Tilted({50.f, 130.f}, Flash("fx/cut", Hue::electric, 4.f, 0.22f))};
+            return {Sparks(Hue::electric, 8, 18.f), Tilted({50.f, 130.f}, Mark("fx/cut", Hue::electric, 4.f, 0.22f))};
         case WeaponType::SCYTHE:
             return {Motes("fx/flame", Hue::dusk, 6, 6.f, 0.8f),
-                    Tilted({-35.f, 35.f}, Flash("fx/cut", Hue::dusk, 4.6f, 0.25f))};
+                    Tilted({-35.f, 35.f}, Mark("fx/cut", Hue::dusk, 4.6f, 0.25f))};
         case WeaponType::RAPIER:
-            return {Motes("fx/star", Hue::blossom, 5, 8.f, 0.45f), Flash("fx/spark", Hue::blossom, 3.f, 0.18f)};
+            return {Motes("fx/star", Hue::blossom, 5, 8.f, 0.45f), Mark("fx/spark", Hue::blossom, 2.4f, 0.18f)};
         case WeaponType::SHURIKEN:
-            return {Sparks(Hue::moon, 5, 13.f), Tilted(anyAngle, Flash("fx/spark", Hue::moon, 2.2f, 0.15f))};
-        case WeaponType::SPEAR: return {Sparks(Hue::sun, 7, 16.f), Shockwave(Hue::sun, 2.8f, 0.25f)};
+            return {Sparks(Hue::moon, 5, 13.f), Tilted(anyAngle, Mark("fx/spark", Color::Hex(0x6cc8e0), 1.9f, 0.18f))};
+        case WeaponType::SPEAR:
+            return {Sparks(Hue::sun, 9, 20.f), Shockwave(Hue::sun, 3.4f, 0.25f),
+                    Mark("fx/spark", Color::Hex(0xffc83c), 2.4f, 0.2f)};
         case WeaponType::FAUSTGOTTES:
-            return {Sparks(Hue::electric, 10, 22.f), Tilted(anyAngle, Flash("fx/impact", Hue::electric, 3.4f, 0.2f))};
+            return {Sparks(Hue::electric, 10, 22.f), Tilted(anyAngle, Mark("fx/impact", Hue::electric, 2.6f, 0.2f))};
         case WeaponType::FLAMETHROWER: break;
     }
     return {Sparks(Hue::fire, 4, 10.f)};
@@ -58,7 +60,7 @@ Template HitEffectOf(WeaponType type) {
 
 void LoadHitResources() {
     Resources::AddTemplate(FlamethrowerModifier::effectPath,
-                           Burst("FlameHit", {At(chest, Flash("fx/glow", Hue::fire, 3.4f, 0.25f)),
+                           Burst("FlameHit", {At(chest, Flash("fx/glow", Hue::fire.WithAlpha(0.6f), 3.4f, 0.25f)),
                                               At(chest, Motes("fx/flame", Hue::fire, 5, 5.f, 1.1f))}));
     Resources::AddTemplate(FaustGottesModifier::effectPath, SkyBolt());
 }

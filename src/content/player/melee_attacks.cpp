@@ -23,8 +23,8 @@ struct Swing {
 };
 
 constexpr Swing laserSwing{
-    WeaponType::LASERSCHWERT, "weapons/laserschwert", Hue::electric, 52.f, 112.f, -112.f, 2, 0.17f};
-constexpr Swing scytheSwing{WeaponType::SCYTHE, "weapons/scythe", Hue::dusk, 66.f, 160.f, -200.f, 1, 0.36f};
+    WeaponType::LASERSCHWERT, "weapons/laserschwert", Hue::electric, 40.f, 112.f, -112.f, 2, 0.17f};
+constexpr Swing scytheSwing{WeaponType::SCYTHE, "weapons/scythe", Hue::dusk, 50.f, 160.f, -200.f, 1, 0.36f};
 
 /// The pieces that a swing's animation moves.
 struct SwingRig {
@@ -144,8 +144,8 @@ Object& BuildStab(Object& object, float restAngle) {
     SpriteRenderer& lance = AddWake(blade, "fx/cut", Hue::blossom);
     lance.Host().SetLocalPosition({length * 0.55f, 0.f});
     const auto shine = [&lance, length](float t) {
-        lance.color = Lerp(Color::White(), Hue::blossom.WithAlpha(0.f), t * t);
-        lance.Host().SetLocalScale({length * 0.95f, 6.f * (1.f - t)});
+        lance.color = Lerp(Color::White(), Hue::blossom, Clamp01(t * 3.f)).WithAlpha(1.f - t * t * t);
+        lance.Host().SetLocalScale({length * 0.95f, 15.f * (1.f - t * t)});
     };
 
     // The thrust itself takes the first 0.3 of an attack.
@@ -155,7 +155,7 @@ Object& BuildStab(Object& object, float restAngle) {
     animator.AddTransition({"Stab", "Rest"});
 
     Object& hand = blade.AddChild("Hand");
-    hand.Add<Aim>(attack, restAngle);
+    hand.Add<Aim>(attack, restAngle).thrustBlade = blade;
     return hand;
 }
 

@@ -24,7 +24,7 @@ struct Shooter {
 constexpr Shooter shuriken{WeaponType::SHURIKEN, "weapons/shuriken", Hue::moon, 0.75f, -8.f, 0.8f, 1.2f, true};
 constexpr Shooter spear{WeaponType::SPEAR, "weapons/spear", Hue::sun, 1.f, 0.f, 0.62f, 1.6f, true};
 constexpr Shooter fist{WeaponType::FAUSTGOTTES, "weapons/faustgottes", Hue::electric, 0.8f, 4.f, 0.85f, 1.6f, true};
-constexpr Shooter dragon{WeaponType::FLAMETHROWER, "weapons/flamethrower", Hue::fire, 1.f, -6.f, 0.55f, 2.f, false};
+constexpr Shooter dragon{WeaponType::FLAMETHROWER, "weapons/flamethrower", Hue::fire, 1.f, -6.f, 0.68f, 2.1f, false};
 
 Template Muzzle(const Shooter& shooter) {
     ParticleSettings sparks = Sparks(shooter.color, 3, 16.f);
@@ -44,8 +44,8 @@ Object& BuildShooter(RangedAttack& attack, const Shooter& shooter) {
     hand.Add<Aim>(attack, shooter.restAngle);
     Object& held = AddHeldWeapon(hand, shooter.sprite, {shooter.hold, 0.f}, shooter.size);
 
-    // At rest a spear stands upright in the hand.
-    const float carried = shooter.type == WeaponType::SPEAR ? 78.f : 0.f;
+    // At rest a spear leans in the hand.
+    const float carried = shooter.type == WeaponType::SPEAR ? 64.f : 0.f;
     const auto settle = [&held](float angle) {
         return [&held, angle](float) {
             held.SetLocalRotation(Lerp(held.LocalRotation(), angle, Clamp01(Time::Delta() * 14.f)));
