@@ -14,7 +14,7 @@ class LevelGlow : public Component {
         if (run.level > std::exchange(level, run.level)) flare = 1.f;
         flare = std::max(flare - Time::Delta() * 1.2f, 0.f);
 
-        const float waiting = run.itemPoints > 0 ? 0.55f + 0.15f * std::sin(Time::Now() * 3.f) : 0.f;
+        const float waiting = run.itemPoints > 0 ? 0.26f + 0.08f * std::sin(Time::Now() * 3.f) : 0.f;
         Host().Require<Image>().color.a = std::max(flare, waiting);
         Host().SetLocalScale(Vec2::All(1.f + 0.7f * flare));
         Host().SetLocalRotation(Time::Now() * -12.f);
@@ -48,7 +48,7 @@ class ContrastingRim : public Component {
 
 void AddLevelRing(Object& hud) {
     Object& ring = AddRect(hud, "LevelDisplay", Placement::At(Anchor::topLeft, {22.f, -16.f}, {180.f, 180.f})).Host();
-    AddImage(ring, "Glow", Placement::Fill(-34.f), "run_menu/rays", Palette::gold).Host().Add<LevelGlow>();
+    AddImage(ring, "Glow", Placement::Fill(-18.f), "run_menu/rays", Palette::gold).Host().Add<LevelGlow>();
     AddImage(ring, "Frame", Placement::Fill(), "hud/level_frame");
 
     auto& donut = ring.Add<LevelDonut>();
@@ -108,7 +108,7 @@ Hud AddHud(Scene& scene) {
     AddLevelRing(canvas);
     // A fill fades as it empties, so it is the colour of its trail that warns of a low value.
     hud.healthBar = AddBar(canvas, "HealthBar", {216.f, -54.f}, {380.f, 46.f},
-                           {"glyphs/health", Color::Hex(0xe8485f), Color::Hex(0xffa58c), 30.f});
+                           {"glyphs/health", Color::Hex(0xe8485f), Color::Hex(0xff8f6b), 30.f});
     hud.staminaBar = AddBar(canvas, "StaminaBar", {216.f, -116.f}, {290.f, 34.f},
                             {"glyphs/stamina", Color::Hex(0x5fcbd0), Color::Hex(0x3d7f99), 24.f});
 

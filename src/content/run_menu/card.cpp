@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 constexpr Vec2 cardSize{700.f, 226.f};
-constexpr float textLeft = 226.f;
+constexpr float textLeft = 224.f;
 constexpr float valueColumn = 74.f;
 constexpr Color tierLights[] = {Color::Hex(0x9fe0bd), Color::Hex(0x6fb8ff), Color::Hex(0xc88cff), Color::Hex(0xffd36b)};
 
@@ -19,11 +19,11 @@ constexpr Placement AroundIcon(float size) {
 
 /// Lines the values up on their right edge. A row without one is a sentence, and takes the whole width.
 class ValueColumn : public Component {
-    void DrawStep() override {
+    void LateStep() override {
         Text& value = Host().Child("Value")->Require<Text>();
         if (value.text.empty()) {
             Host().Require<UiRect>().layout.spacing = 0.f;
-            Host().Child("Label")->Require<Text>().style.size = 25.f;
+            Host().Child("Label")->Require<Text>().style.size = 23.f;
         } else {
             Host().Child("Sign")->Require<UiRect>().size.x = std::max(valueColumn - value.PreferredWidth(), 0.f);
             value.Frame().anchoredPosition.x = -8.f;
@@ -58,8 +58,7 @@ Object& AddTierGlow(Object& card, int tier) {
 
     AddImage(glow, "Wash", Placement::Fill({8.f, 8.f, 120.f, 8.f}), "ui/glow", light.WithAlpha(0.3f * strength))
         .additive = 1.f;
-    if (tier >= 2)
-        AddRays(glow, AroundIcon(210.f + 15.f * static_cast<float>(tier)), light.WithAlpha(strength * 0.8f), -9.f);
+    if (tier >= 2) AddRays(glow, AroundIcon(236.f), light.WithAlpha(strength), -9.f);
     if (tier >= 3) {
         Image& edge = AddImage(glow, "Edge", Placement::Fill(-22.f), "ui/halo", light.WithAlpha(strength * 0.7f));
         edge.additive = 1.f;
@@ -111,7 +110,7 @@ void BuildItemCard(Object& card) {
              Shadowed(TitleStyle(41.f)), Anchor::left)
         .overflow = Text::Overflow::Shrink;
 
-    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 70.f, 30.f, 18.f}),
+    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 70.f, 20.f, 18.f}),
               Layout::Column(0.f, Anchor::left).Stretched());
 }
 

@@ -52,7 +52,7 @@ void BuildResumeButton(Object& button) {
     AddRays(crest, Placement::Fill(-50.f), hero.color.WithAlpha(0.22f), -5.f);
     AddImage(crest, "Socket", Placement::Fill(58.f), "run_menu/socket");
     AddImage(crest, "Wreath", Placement::Fill(-6.f), "run_menu/wreath", Palette::line);
-    AddImage(crest, "Hero", Placement::Fill(100.f), "").sprite = hero.sprite;
+    AddImage(crest, "Hero", Placement::Fill(84.f), hero.sprite.Name() + "_portrait");
 }
 
 }  // namespace

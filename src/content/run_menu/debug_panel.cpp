@@ -9,14 +9,21 @@ namespace {
 
 void BuildPanel(Element& root) {
     root.Host().Add<Image>(Sprite(), Palette::night.WithAlpha(0.9f));
-    root.Host().Require<UiRect>().layout = Layout::Column(6.f, Anchor::top).Stretched().Padded(Padding::All(16.f));
+    root.Host().Require<UiRect>().layout = {};
+
+    // Laid out larger than the screen and then shrunk, so that the whole catalogue fits.
+    Element& sheet = root.AddBox("Sheet");
+    UiRect& rect = sheet.Host().Require<UiRect>();
+    rect.layout = Layout::Column(12.f).Stretched();
+    rect.fitWidth = false;
+    rect.size.x = 2900.f;
+    sheet.Host().SetLocalScale(Vec2::All(0.64f));
+
     for (const std::string tier : {"Tier1", "Tier2", "Tier3"}) {
-        root.AddLabel(tier + "Label", tier);
-        UiRect& grid = root.AddBox(tier).Host().Require<UiRect>();
-        grid.layout = Layout::Grid({166.f, 134.f}, 6.f);
-        grid.fitWidth = false;
+        sheet.AddLabel(tier + "Label", tier);
+        sheet.AddBox(tier).Host().Require<UiRect>().layout = Layout::Grid({310.f, 140.f}, 8.f);
     }
-    root.AddButton("Ready", "Ready");
+    sheet.AddButton("Ready", "Ready");
 }
 
 void BuildTooltip(Object& tooltip) {

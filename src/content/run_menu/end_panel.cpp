@@ -33,7 +33,7 @@ void BuildResult(Object& result) {
     result.Add<UiRect>(Placement::Sized({700.f, crestSize + 116.f}));
 
     Text& text = AddLabel(result, "Text", Placement::At(Anchor::bottom, {0.f, 16.f}, {690.f, 100.f}), "",
-                          Shadowed(TitleStyle(80.f)));
+                          Shadowed(TitleStyle(76.f)));
     text.overflow = Text::Overflow::Shrink;
     if (crestSize > 100.f) AddCrest(result, crestSize);
 }
@@ -48,7 +48,7 @@ void BuildAchievement(Object& entry) {
         AddLayout(entry, "AchievementInformation", Placement::At(Anchor::center, {80.f, 0.f}, {960.f, 150.f}),
                   Layout::Column(0.f, Anchor::left).Stretched())
             .Host();
-    AddLabel(information, "AchievementTitle", Placement::Sized({0.f, 58.f}), "", TitleStyle(48.f, Palette::gold),
+    AddLabel(information, "AchievementTitle", Placement::Sized({0.f, 54.f}), "", TitleStyle(48.f, Palette::gold),
              Anchor::left);
     AddFittedLabel(information, "AchievementDescription", "", BodyStyle(36.f), Anchor::left);
 }

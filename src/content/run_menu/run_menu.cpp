@@ -5,7 +5,6 @@
 #include "content/run_menu/end_panel.hpp"
 #include "content/run_menu/pages.hpp"
 #include "content/run_menu/tab_bar.hpp"
-#include "game/menus/in_game_menu.hpp"
 
 namespace content {
 
@@ -17,7 +16,7 @@ PlayerPause& AddPlayerPause(Scene& scene, Object& settings, const std::vector<Re
     return pause;
 }
 
-void AddRunMenu(Scene& scene, PlayerPause& pause) {
+InGameMenu& AddRunMenu(Scene& scene, PlayerPause& pause) {
     Object& canvas = AddCanvas(scene, "InGameMenu", CanvasOrder::menu);
     auto& menu = canvas.Add<InGameMenu>();
     menu.otherGameCanvases = pause.gameCanvases;
@@ -40,6 +39,12 @@ void AddRunMenu(Scene& scene, PlayerPause& pause) {
     AddTabBar(panel.Host(), {{"Stats", menu.statsFieldPanel->Host()},
                              {"Items", menu.itemGrid->Host()},
                              {"Damage", AddDamagePage(panel.Host(), page).Host()}});
+    return menu;
+}
+
+void HideInMenus(InGameMenu& menu, Canvas& canvas) {
+    menu.otherGameCanvases.emplace_back(canvas);
+    menu.playerPause->gameCanvases.emplace_back(canvas);
 }
 
 }  // namespace content

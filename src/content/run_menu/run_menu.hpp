@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/ui/theme.hpp"
+#include "game/menus/in_game_menu.hpp"
 #include "game/menus/player_pause.hpp"
 
 namespace content {
@@ -10,6 +11,9 @@ namespace content {
 PlayerPause& AddPlayerPause(Scene& scene, Object& settings, const std::vector<Ref<Canvas>>& gameCanvases);
 
 /// While it is open it hides the same canvases, and keeps the pause from opening.
-void AddRunMenu(Scene& scene, PlayerPause& pause);
+InGameMenu& AddRunMenu(Scene& scene, PlayerPause& pause);
+
+/// One more canvas to be hidden under both the menu and the pause.
+void HideInMenus(InGameMenu& menu, Canvas& canvas);
 
 }  // namespace content

@@ -36,7 +36,7 @@ Fight AddFight(Scene& scene) {
     fight.dashStick = touch.dash;
 
     Object& settings = AddPauseMenu(scene).Host();
-    AddRunMenu(scene, AddPlayerPause(scene, settings, {fight.hud.canvas, touch.canvas.Require<Canvas>()}));
+    fight.menu = AddRunMenu(scene, AddPlayerPause(scene, settings, {fight.hud.canvas, touch.canvas.Require<Canvas>()}));
     AddDebugPanel(scene).dashScript = player.Require<Dash>();
     return fight;
 }

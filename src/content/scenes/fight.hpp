@@ -3,6 +3,7 @@
 
 #include "content/hud/hud.hpp"
 #include "engine/ui/on_screen.hpp"
+#include "game/menus/in_game_menu.hpp"
 
 namespace content {
 
@@ -10,6 +11,7 @@ namespace content {
 struct Fight {
     Ref<Object> player;
     Hud hud;
+    Ref<InGameMenu> menu;
     Ref<OnScreenJoystick> moveStick, dashStick;
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/enemies/enemies.hpp"
 #include "content/main_menu/main_menu.hpp"
+#include "content/run_menu/run_menu.hpp"
 #include "content/tutorial/lesson.hpp"
 #include "content/waves/waves.hpp"
 
@@ -9,9 +10,11 @@ namespace content {
 namespace {
 
 void BuildBossFight(Scene& scene) {
+    const Fight fight = AddFight(scene);
     // The boss rises in the very middle, so the player comes in below.
-    AddFight(scene).player->SetPosition({0.f, -9.f});
-    scene.Add(EnemyTemplate("EnemyMaya"));
+    fight.player->SetPosition({0.f, -9.f});
+    const Object& boss = scene.Add(EnemyTemplate("EnemyMaya"));
+    HideInMenus(*fight.menu, boss.Child("BossCanvas")->Require<Canvas>());
 }
 
 }  // namespace

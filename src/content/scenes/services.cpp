@@ -54,7 +54,7 @@ void BuildDamageNumber(Object& number) {
 
 // The level ring sits in the top left corner, so its numbers start below it and rise towards it.
 void BuildXpNumber(Object& number) {
-    number.Add<WorldText>("", 0.018f);
+    number.Add<WorldText>("", 0.025f);
     auto& floating = number.Add<FloatingXpText>();
     floating.destroyTime = 0.9f;
     floating.floatSpeed = 1.6f;

@@ -1,6 +1,5 @@
 #include "game/menus/in_game_menu.hpp"
 
-#include "engine/ui/canvas.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/menus/end_game_panel.hpp"
 #include "game/menus/item_choice/item_card_panel.hpp"
@@ -72,7 +71,7 @@ void InGameMenu::UpdatePanels() {
 }
 
 void InGameMenu::ShowGame(bool show) {
-    for (const Ref<Canvas>& canvas : otherGameCanvases) canvas->Host().SetActive(show);
+    SetCanvasesShown(otherGameCanvases, show);
     playerPause->SetEnabled(show);
 }
 

@@ -5,6 +5,12 @@
 
 namespace game {
 
+void SetCanvasesShown(const std::vector<Ref<Canvas>>& canvases, bool shown) {
+    for (const Canvas* canvas : canvases) {
+        if (canvas) canvas->Host().SetActive(shown);
+    }
+}
+
 void PlayerPause::Prepare() {
     GameManager::Instance->playerPauseAction.Subscribe(*this, [this] { ShowSettings(true); });
     GameManager::Instance->playerResumeAction.Subscribe(*this, [this] { ShowSettings(false); });
@@ -25,7 +31,7 @@ void PlayerPause::DisableStep() {
 
 void PlayerPause::ShowSettings(bool show) {
     settings->SetActive(show);
-    for (const Ref<Canvas>& canvas : gameCanvases) canvas->Host().SetActive(!show);
+    SetCanvasesShown(gameCanvases, !show);
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// Skips those that are gone, such as the bar of a fallen boss.
+void SetCanvasesShown(const std::vector<Ref<Canvas>>& canvases, bool shown);
+
 class PlayerPause : public Component {
 public:
     /// Takes effect after the frame. Ignored while a tutorial card is up: resuming would run the game under the card.

@@ -11,9 +11,9 @@ void GodModeMenu::CreateStep() {
         document->Root().SetDisplayed(false);
         if (dashScript) dashScript->SetEnabled(true);
     });
-    tier1 = LoadTier("Tier1", tier1Items, tier1Counter);
-    tier2 = LoadTier("Tier2", tier2Items, tier2Counter);
-    tier3 = LoadTier("Tier3", tier3Items, tier3Counter);
+    tier1 = LoadTier("Tier1", Named("Tier1Label"), tier1Items, tier1Counter);
+    tier2 = LoadTier("Tier2", Named("Tier2Label"), tier2Items, tier2Counter);
+    tier3 = LoadTier("Tier3", Named("Tier3Label"), tier3Items, tier3Counter);
     document->Root().SetDisplayed(false);
 }
 
@@ -21,8 +21,8 @@ void GodModeMenu::FrameStep() {
     if (dashScript && document->Root().IsDisplayed()) dashScript->SetEnabled(false);
 }
 
-Element& GodModeMenu::LoadTier(const std::string& name, const std::vector<Ref<Item>>& items, int& granted) {
-    Element& label = Named(name + "Label");
+Element& GodModeMenu::LoadTier(const std::string& name, Element& label, const std::vector<Ref<Item>>& items,
+                               int& granted) {
     label.SetText(name);
     LoadGrid(name, items, label, [&granted] { return ++granted; });
     return label;

@@ -23,7 +23,7 @@ private:
     void FrameStep() override;
 
     Element& Named(const std::string& name) const;
-    Element& LoadTier(const std::string& name, const std::vector<Ref<Item>>& items, int& granted);
+    Element& LoadTier(const std::string& name, Element& label, const std::vector<Ref<Item>>& items, int& granted);
 
     Ref<Element> tier1, tier2, tier3;
     int tier1Counter = 0, tier2Counter = 0, tier3Counter = 0;
