@@ -20,7 +20,6 @@
 namespace content {
 namespace {
 
-constexpr float blastRadius = 2.5f;
 constexpr Sorting warningSorting{SortingLayer::Hazards, -1};
 constexpr Sorting harmSorting{SortingLayer::Hazards, 1};
 
@@ -57,6 +56,7 @@ void BuildEdgeRunner(Object& runner) {
 
 /// The ring shows where, and the disc that grows to meet it shows when.
 void BuildCountdown(Object& marker, float seconds) {
+    marker.SetTag(WarningTags::blast);
     AddPicture(marker, "hazards/warning_ring", warningSorting, [](SpriteRenderer& ring, float age) {
         ring.Host().SetLocalScale(Vec2::All(blastRadius * Lerp(1.25f, 1.f, SmoothStep(age * 7.f))));
         ring.Host().SetLocalRotation(25.f * age);
@@ -143,6 +143,7 @@ void BuildMeteor(Object& self) {
 }
 
 void BuildSpawnHint(Object& hint) {
+    hint.SetTag(WarningTags::spawn);
     hint.Add<Hint>();
     AddPicture(hint, "hazards/spawn_hint", {SortingLayer::GroundEffects}, [](SpriteRenderer& pool, float age) {
         pool.Host().SetLocalScale(Vec2::All(PopIn(age * 3.5f) * (1.f + 0.05f * std::sin(age * 16.f))));
@@ -208,6 +209,7 @@ const Template& SpawnHintTemplate() {
 
 const Template& HintLineTemplate() {
     static const Template line("HintLine", [](Object& self) {
+        self.SetTag(WarningTags::line);
         Lane::AddTo(self);
         self.Add<HintLine>();
     });

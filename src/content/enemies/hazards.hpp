@@ -5,6 +5,15 @@
 
 namespace content {
 
+inline constexpr float blastRadius = 2.5f;
+
+/// By these the autopilot finds the warnings that a player sees.
+namespace WarningTags {
+inline const Symbol spawn{"SpawnWarning"};
+inline const Symbol line{"LineWarning"};
+inline const Symbol blast{"BlastWarning"};
+}  // namespace WarningTags
+
 const Template& EdgeRunnerSpawnerTemplate();
 const Template& ExplosionSpawnerTemplate();
 /// Falls onto the point where it is placed. No scene has one.

@@ -29,6 +29,8 @@ class OnScreenStick : public UiHandler {
 public:
     explicit OnScreenStick(Control control) : control(control) {}
 
+    Control Drives() const { return control; }
+
     void OnPointerDown(const UiEvent& event) override;
     void OnDrag(const UiEvent& event) override;
     void OnPointerUp(const UiEvent& event) override;

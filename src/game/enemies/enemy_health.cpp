@@ -94,6 +94,8 @@ void EnemyHealth::EndDebuffs() {
     debuffs->RemoveAllDebuffs();
 }
 
+bool EnemyHealth::IsCounted() const { return countedBy != nullptr; }
+
 void EnemyHealth::LeaveCount() {
     if (EnemyDirector* director = std::exchange(countedBy, nullptr)) --director->enemiesAlive;
 }

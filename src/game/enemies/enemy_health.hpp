@@ -14,6 +14,7 @@ public:
     void Init();
     /// Is one of the director's `enemiesAlive` until it dies or is removed.
     void CountFor(EnemyDirector& director);
+    bool IsCounted() const;
 
     int GetMaxHealthPoints() const override { return maxHealth; }
     int GetHealthPoints() const override { return health; }

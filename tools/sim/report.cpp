@@ -1,0 +1,71 @@
+#include "sim/report.hpp"
+
+#include <sys/resource.h>
+
+#include "engine/core/format.hpp"
+#include "engine/core/json.hpp"
+#include "engine/core/maths.hpp"
+
+namespace sim {
+namespace {
+
+using engine::Json;
+using engine::RoundToDecimals;
+
+constexpr double shortestMs = 0.001;
+constexpr double bucketRatio = 1.01;
+
+}  // namespace
+
+void FrameTimes::Add(double milliseconds) {
+    const auto bucket =
+        static_cast<std::size_t>(std::log(std::max(milliseconds / shortestMs, 1.0)) / std::log(bucketRatio));
+    if (bucket >= buckets.size()) buckets.resize(bucket + 1);
+    ++buckets[bucket];
+    ++count;
+    total += milliseconds;
+    longest = std::max(longest, milliseconds);
+}
+
+double FrameTimes::Percentile(double percent) const {
+    double wanted = static_cast<double>(count) * percent / 100.0;
+    for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket) {
+        wanted -= static_cast<double>(buckets[bucket]);
+        if (wanted <= 0.0)
+            return std::min(shortestMs * std::pow(bucketRatio, static_cast<double>(bucket + 1)), longest);
+    }
+    return longest;
+}
+
+std::string Report::JsonLine() const {
+    const Json::Members frames = {{"mean", RoundToDecimals(frameMs.Mean(), 3)},
+                                  {"p99", RoundToDecimals(frameMs.Percentile(99.0), 3)},
+                                  {"max", RoundToDecimals(frameMs.Max(), 3)}};
+    const Json::Members line = {
+        {"outcome", outcome},
+        {"wave", wave},
+        {"level", level},
+        {"kills", kills},
+        {"bossLevel", bossLevel},
+        {"endedIn", endedIn},
+        {"gameSeconds", RoundToDecimals(gameSeconds, 1)},
+        {"bossSeconds", RoundToDecimals(bossSeconds, 1)},
+        {"endlessSeconds", RoundToDecimals(endlessSeconds, 1)},
+        {"wallSeconds", RoundToDecimals(wallSeconds, 2)},
+        {"errors", errors},
+        {"stateHash", engine::Format("{:016x}", stateHash)},
+        {"frameMs", frames},
+        {"peakObjects", peakObjects},
+        {"peakRssMb", RoundToDecimals(peakRssMb, 1)},
+        {"drawCalls", drawCalls},
+    };
+    return Json(line).Dump();
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace sim
