@@ -40,7 +40,10 @@ void main() {
 #ifdef EFFECTS
     vec2 blots = Wave(pattern.zw + Zigzag(pattern.wz * vec2(0.37, 0.43)) * 0.9);
     vec2 left = clamp(((blots.x + blots.y) * 0.5 - strengths.zw) * 25.0, 0.0, 1.0);
-    color.rgb = mix(burn * texel.a, color.rgb + flash * texel.a, left.y);
+    // A flash brighter than 1 sinks back where the picture is dark, so a figure under constant fire keeps its drawing.
+    float shade = max(texel.a - 1.3 * max(texel.r, max(texel.g, texel.b)), 0.0);
+    vec3 glare = min(flash * texel.a - max(flash - 1.0, 0.0) * 2.2 * shade, texel.a);
+    color.rgb = mix(burn * texel.a, color.rgb + glare, left.y);
     color *= left.x;
 #endif
 }

@@ -51,7 +51,7 @@ ParticleSettings Frost(float radius) {
     return {.sprite = Sprites::Get("fx/shard"),
             .material = Material::Unlit(),
             .burst = 3,
-            .rate = 10.f * radius,
+            .rate = 8.f * radius,
             .worldSpace = false,
             .shape = EmitterShape::Box({2.f * radius, 0.25f}),
             .lifetime = {0.6f, 0.9f},
@@ -65,12 +65,12 @@ ParticleSettings Frost(float radius) {
 ParticleSettings ChaosRifts(float radius) {
     return {.sprite = Sprites::Get("fx/ring"),
             .material = Material::Additive(0.4f),
-            .rate = 2.4f,
+            .rate = 3.5f,
             .worldSpace = false,
             .lifetime = 0.8f,
             .size = 3.6f * radius,
             .sizeOverLife = {1.f, 0.8f, 0.2f},
-            .color = EnemyColors::violet,
+            .color = Color::Hex(0xc9a8ff),
             .colorOverLife = {white.WithAlpha(0.f), white, white, white.WithAlpha(0.f)}};
 }
 

@@ -78,7 +78,7 @@ void AddStain(Object& remains, float radius) {
 }  // namespace
 
 void BurstIntoInk(Sprite figure, Vec2 feet, Vec2 scale, Vec2 center, float radius) {
-    Object& remains = Object::Create("Ink", feet);
+    Object& remains = Object::Create("Remains", feet);
     remains.SetLocalScale(scale);
     AddDissolvingFigure(remains, figure);
 

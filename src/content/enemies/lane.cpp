@@ -1,11 +1,12 @@
 #include "content/enemies/lane.hpp"
 
 #include "content/enemies/enemy_colors.hpp"
+#include "game/enemies/hazards/laser_projectile.hpp"
 
 namespace content {
 namespace {
 
-/// A narrower lane has no room for chevrons, and shows a beam that swells instead.
+/// A narrower lane is a laser's: a plain stroke in the laser's colour, with a beam in it that heats up.
 constexpr float roomForChevrons = 1.f;
 
 LineRenderer& AddLine(Object& object, Sprite sprite) {
@@ -27,6 +28,7 @@ Lane& Lane::AddTo(Object& object) {
     Object& trim = object.AddChild("Trim");
     auto& lane = object.Add<Lane>();
     lane.band = band;
+    lane.bandSprite = band.sprite;
     lane.rearCap = AddLine(trim, Sprites::Get("hazards/lane_cap"));
     lane.frontCap = AddLine(trim, Sprites::Get("hazards/lane_cap"));
     lane.chevrons = AddLine(trim, Sprites::Get("hazards/lane_arrow"));
@@ -41,16 +43,23 @@ void Lane::DrawStep() {
     const float width = band->startWidth;
     const float age = Time::Now() - shownAt;
 
-    const Vec2 reach = Direction(from, to) * (width / 2.f);
-    Lay(*rearCap, from, from - reach, width, Color::White());
-    Lay(*frontCap, to, to + reach, width, Color::White());
-
     const bool wide = width >= roomForChevrons;
-    chevrons->SetEnabled(wide);
-    chevrons->repeatLength = 0.3f * width;
-    Lay(*chevrons, from, to, 0.36f * width, Color::White().WithAlpha(0.4f + 0.15f * std::sin(age * 12.f)));
+    band->sprite = wide ? bandSprite : Sprites::Stroke();
+    for (LineRenderer* trim : {rearCap, frontCap, chevrons}) trim->SetEnabled(wide);
     beam->SetEnabled(!wide);
-    Lay(*beam, from, to, width * Lerp(0.12f, 0.5f, Clamp01(age * 2.f)), EnemyColors::harm.WithAlpha(0.75f));
+
+    if (wide) {
+        const Vec2 reach = Direction(from, to) * (width / 2.f);
+        Lay(*rearCap, from, from - reach, width, Color::White());
+        Lay(*frontCap, to, to + reach, width, Color::White());
+        const float chevronSize = std::max(0.36f * width, 0.9f);
+        chevrons->repeatLength = 0.85f * chevronSize;
+        Lay(*chevrons, from, to, chevronSize, Color::White().WithAlpha(0.5f + 0.15f * std::sin(age * 12.f)));
+    } else {
+        const float heat = Clamp01(age / LaserProjectile::warningTime);
+        Lay(*beam, from, to, width * Lerp(0.1f, 0.3f, heat),
+            Lerp(EnemyColors::harm, Color::Hex(0xffc8cc), heat * heat));
+    }
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@ private:
     void DrawStep() override;
 
     Ref<LineRenderer> band, rearCap, frontCap, chevrons, beam;
+    Sprite bandSprite;
     float shownAt = 0.f;
 };
 

@@ -40,7 +40,7 @@ void BuildLaser(Object& laser) {
     collider.trigger = true;
     collider.SetEnabled(false);
     laser.Add<RigidBody>();
-    laser.Add<LaserProjectile>(ConfigurationOf("Laser"));
+    laser.Add<LaserProjectile>(ConfigurationOf("Laser")).gradient = EnemyColors::harm.WithAlpha(0.4f);
     laser.Add<EnemyMayaProjectile>();
 
     AddPicture(laser, "hazards/laser", shotSorting, [](SpriteRenderer& bolt, float age) {

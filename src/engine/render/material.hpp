@@ -48,7 +48,7 @@ struct Material {
     /// A rim around the figure; 0.01 is a fine line. The parts of a sorting group share one rim.
     Color outlineColor;
     float outlineThickness = 0.f;
-    /// At amount 1 the picture is a silhouette in this colour.
+    /// At amount 1 the picture is a silhouette in this colour. Above 1 the colour lets the drawing show through.
     Color hitEffectColor;
     float hitEffectAmount = 0.f;
     /// Holes eat the picture, all of it at amount 1. A larger scale makes them finer; their edges are coloured.

@@ -12,8 +12,8 @@ void IEnemyPool::ThrowMismatch(const std::type_info& enemyType, const std::type_
 }
 
 IEnemyPool& EnemyPoolManager::GetPool(const std::type_info& enemyType) const {
-    const auto found = pools.find(enemyType);
-    if (found == pools.end()) throw std::out_of_range(Format("No pool registered for type {}.", TypeName(enemyType)));
+    const auto found = _pools.find(enemyType);
+    if (found == _pools.end()) throw std::out_of_range(Format("No pool registered for type {}.", TypeName(enemyType)));
     return *found->second;
 }
 

@@ -58,7 +58,7 @@ public:
     /// The first pool of a class stays.
     template <class M>
     void RegisterPool(EnemyPool<M>& pool) {
-        pools.emplace(typeid(M), &pool);
+        _pools.emplace(typeid(M), &pool);
     }
 
     void CreateStep() override;
@@ -79,7 +79,7 @@ private:
     template <class KindPool>
     void AddPool(const Template& kind);
 
-    std::unordered_map<std::type_index, IEnemyPool*> pools;  // on this same object, so they last as long
+    std::unordered_map<std::type_index, IEnemyPool*> _pools;  // on this same object, so they last as long
 };
 
 }  // namespace game

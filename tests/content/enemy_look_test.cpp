@@ -1,0 +1,37 @@
+#include "game/enemies/enemy_arena.hpp"
+
+namespace game {
+namespace {
+
+/// Where everyone stands after a short fight of all kinds, in which some die and some are cleared away.
+std::vector<Vec2> PlacesAfterAFight(WindowMode window) {
+    EnemyArena arena({.app = {.window = window, .width = 160, .height = 90}});
+    arena.frameSeconds = 0.1f;
+    std::vector<Ref<Enemy>> enemies;
+    for (const Template& kind : content::AllEnemyTemplates()) {
+        enemies.emplace_back(arena.Spawn(kind.Name().Text(), Random::InsideUnitCircle() * 12.f));
+    }
+    arena.Step(1.f);
+
+    arena.Kill(*enemies[0]);
+    arena.Kill(*enemies[10]);
+    Destroy(enemies[1]->Host());
+    DestroyImmediate(enemies[2]->Host());
+    arena.StepFrames();
+    EXPECT_EQ(FindObject("Remains") != nullptr, window != WindowMode::None);
+    arena.Step(4.f);
+    EXPECT_EQ(FindObject("Remains"), nullptr) << "stains must clear themselves away";
+
+    std::vector<Vec2> places;
+    for (const Enemy* enemy : enemies) {
+        if (enemy) places.push_back(enemy->Host().Position());
+    }
+    return places;
+}
+
+TEST(EnemyLook, NeverChangesTheFightAndLeavesNothingBehind) {
+    EXPECT_EQ(PlacesAfterAFight(WindowMode::Offscreen), PlacesAfterAFight(WindowMode::None));
+}
+
+}  // namespace
+}  // namespace game
