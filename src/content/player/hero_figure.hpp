@@ -9,7 +9,7 @@
 namespace content {
 
 /// The order of the figure's parts, from back to front.
-enum class Depth { Cape = -5, Charm, Feet, Weapon, FarArm, Torso, Clasp, NearArm, Head, Eyes };
+enum class Depth { Cape = -6, Charm, Feet, Weapon, FarArm, WeaponOverHand, Torso, Clasp, NearArm, Head, Eyes };
 
 constexpr Sorting SortedAs(Depth depth) { return {SortingLayer::Figures, static_cast<int>(depth)}; }
 

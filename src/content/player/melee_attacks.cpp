@@ -23,8 +23,11 @@ struct Swing {
 };
 
 constexpr Swing laserSwing{
-    WeaponType::LASERSCHWERT, "weapons/laserschwert", Hue::electric, 40.f, 112.f, -112.f, 2, 0.17f};
-constexpr Swing scytheSwing{WeaponType::SCYTHE, "weapons/scythe", Hue::dusk, 50.f, 160.f, -200.f, 1, 0.36f};
+    WeaponType::LASERSCHWERT, "weapons/laserschwert", Hue::electric, 52.f, 112.f, -112.f, 2, 0.17f};
+constexpr Swing scytheSwing{WeaponType::SCYTHE, "weapons/scythe", Hue::dusk, 62.f, 160.f, -200.f, 1, 0.36f};
+
+/// Degrees. The hand hangs low, clear of the face, and the wrist raises the weapon.
+constexpr float restingArm = -8.f;
 
 /// The pieces that a swing's animation moves.
 struct SwingRig {
@@ -37,8 +40,9 @@ struct SwingRig {
     void Rest() const {
         const float ease = Clamp01(Time::Delta() * 10.f);
         const float turn =
-            std::remainder(swing.rest + 3.f * std::sin(Time::Now() * 2.4f) - arm->LocalRotation(), 360.f);
+            std::remainder(restingArm + 3.f * std::sin(Time::Now() * 2.4f) - arm->LocalRotation(), 360.f);
         arm->SetLocalRotation(arm->LocalRotation() + turn * ease);
+        held->SetLocalRotation(Lerp(held->LocalRotation(), swing.rest - restingArm, ease));
         held->SetLocalScale(Lerp(held->LocalScale(), Vec2::All(0.85f), ease));
         wake->color.a = 0.f;
     }
@@ -55,6 +59,7 @@ struct SwingRig {
         arm->SetLocalRotation(Lerp(swing.from, swing.to, back ? 1.f - travelled : travelled));
 
         const float force = t < 1.f ? Clamp01(t * 2.5f) : Clamp01(1.f - (t - 1.f) * 2.5f);
+        held->SetLocalRotation(0.f);
         held->SetLocalScale(Vec2::All(Lerp(0.95f, reach / 3.5f, force)));
         wake->color.a = force;
         // The head of the wake's picture lies 50 degrees below its x axis.
@@ -99,14 +104,14 @@ void BuildSwing(Object& object, const Swing& swing) {
     const float reach = attack.weapon->baseRange;
 
     Object& arm = object.AddChild("Arm");
-    arm.SetLocalRotation(swing.rest);
+    arm.SetLocalRotation(restingArm);
     Object& blade = arm.AddChild("Weapon");
     Collider& collider = AddBlade<Kind>(blade, swing.type, {reach, reach * 1.1f}, 0.f);
     AddTrail(blade, reach, swing.color);
     const SwingRig rig{swing,
                        animator,
                        arm,
-                       AddHeldWeapon(blade, swing.sprite, {0.6f, 0.f}, 0.85f),
+                       AddHeldWeapon(blade, swing.sprite, {0.68f, 0.f}, 0.85f),
                        AddWake(blade, "fx/slash", swing.color),
                        reach};
 

@@ -3,6 +3,7 @@
 #include "content/player/attack_parts.hpp"
 #include "content/player/bursts.hpp"
 #include "content/player/hero_effects.hpp"
+#include "content/player/hero_figure.hpp"
 #include "engine/scene/ease.hpp"
 #include "game/combat/ranged_attack.hpp"
 
@@ -76,10 +77,16 @@ void AddEmbers(Object& held, Vec2 at, std::string_view sprite, Color color) {
     held.Add<ParticleSystem>(embers);
 }
 
+/// For a small weapon, which the hand would hide.
+Object& CoverHand(Object& held) {
+    held.Require<SpriteRenderer>().sorting = SortedAs(Depth::WeaponOverHand);
+    return held;
+}
+
 void BuildFaustGottes(Object& object) {
     auto& attack = object.Add<FaustGottesAttack>();
     attack.rainfall = Rainfall();
-    AddEmbers(BuildShooter(attack, fist), {0.5f, 0.3f}, "fx/spark", Hue::electric);
+    AddEmbers(CoverHand(BuildShooter(attack, fist)), {0.5f, 0.3f}, "fx/spark", Hue::electric);
 }
 
 void BuildFlameThrower(Object& object) {
@@ -89,7 +96,7 @@ void BuildFlameThrower(Object& object) {
 }  // namespace
 
 Template ShurikenAttackTemplate() {
-    return {"ShurikenAttack", [](Object& attack) { BuildShooter(attack.Add<ShurikenAttack>(), shuriken); }};
+    return {"ShurikenAttack", [](Object& attack) { CoverHand(BuildShooter(attack.Add<ShurikenAttack>(), shuriken)); }};
 }
 
 Template SpearAttackTemplate() {

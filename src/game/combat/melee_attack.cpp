@@ -50,7 +50,7 @@ void MeleeAttack::EnableTrails(bool enable) {
     WeaponObject().ForEachInChildren<TrailRenderer>([enable](TrailRenderer& trail) { trail.SetEnabled(enable); });
 }
 
-void MeleeAttackStab::Prepare() {
+void MeleeAttackStab::CreateStep() {
     // Without its sign: a figure that takes up the weapon while facing left would stab backwards.
     initialScaleFactor = 1.f / std::abs(weaponTransform->WorldScale().x);
     originalLocalPosition = weaponTransform->LocalPosition();

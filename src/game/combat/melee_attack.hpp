@@ -41,7 +41,8 @@ class MeleeAttackStab final : public MeleeAttack {
 public:
     void TerminateAttackIfNoEnemyInRange() override;
 
-    void Prepare() override;
+    /// Measures the weapon before its first frame scales it by the range stat.
+    void CreateStep() override;
 
     Ref<Object> weaponArmPivotTransform;
     /// Below the pivot.

@@ -136,10 +136,11 @@ TEST(MeleeAttackStab, ThrustsAtTheEnemyAlsoWhenTakenUpFacingLeft) {
     Equip(arena, RAPIER);
     arena.run().rangePercentage = 150;
     arena.frameSeconds = 0.002f;
-    arena.AddDummy({-3.f, 4.f});
+    const Object& aimPoint = *arena.AddDummy({-3.f, 4.f}).Child("Enemy");
+    arena.Step(0.1f);
 
     const auto& stab = *arena.Player().GetInChildren<MeleeAttackStab>();
-    const Vec2 fullThrust = Vec2{-0.6f, 0.8f} * (1.5f * stab.stabRange);
+    const Vec2 fullThrust = Direction(stab.Host().Position(), aimPoint.Position()) * (1.5f * stab.stabRange);
     const auto thrust = [&] { return stab.weaponTransform->Position() - stab.Host().Position(); };
     EXPECT_TRUE(arena.StepUntil([&] { return Distance(thrust(), fullThrust) < 0.02f; }, 1.f));
     EXPECT_TRUE(arena.StepUntil([&] { return thrust().Length() < 0.001f; }, 0.2f));
