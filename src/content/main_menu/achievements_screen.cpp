@@ -15,12 +15,12 @@ private:
         Image& icon = Host().Find("AchievementImage")->Require<Image>();
         if (icon.sprite == Sprites::Get("ui/lock")) {
             icon.Frame().alpha = 0.4f;
-            icon.Host().SetLocalScale(Vec2::All(0.8f));
+            icon.Host().SetLocalScale(Vec2::All(0.7f));
             Host().Find("AchievementInformation/AchievementTitle")->Require<Text>().color = Palette::muted;
         } else {
-            icon.material = {Palette::line.WithAlpha(0.5f)};
+            icon.material = {Palette::line.WithAlpha(0.7f)};
             Host().Find("Medal/Rim")->Require<Image>().color = Palette::gold;
-            Host().Require<Image>().color = Palette::gold.WithAlpha(0.1f);
+            Host().Require<Image>().color = Color::Hex(0x2c4560);
         }
     }
 };
@@ -33,7 +33,7 @@ void BuildRow(Object& row) {
     const auto onLeft = [](float size) { return Placement::CenteredAt(Anchor::left, {76.f, 0.f}, Vec2::All(size)); };
     Object& medal = AddImage(row, "Medal", onLeft(112.f), "ui/circle", Palette::night.WithAlpha(0.8f)).Host();
     AddImage(medal, "Rim", Placement::Fill(), "ui/ring_thin", Palette::line.WithAlpha(0.25f));
-    AddImage(row, "AchievementImage", onLeft(76.f), "");
+    AddImage(row, "AchievementImage", onLeft(88.f), "");
 
     Object& information = AddLayout(row, "AchievementInformation", Placement::Fill({152.f, 0.f, 20.f, 0.f}),
                                     Layout::Column(4.f, Anchor::left))

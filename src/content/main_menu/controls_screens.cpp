@@ -56,7 +56,7 @@ Placement Cell(int column) {
 
 void AddLine(Object& table, const Line& line, bool tinted) {
     const Color stripe = Palette::line.WithAlpha(tinted ? 0.06f : 0.f);
-    Object& row = AddImage(table, line.action, Placement::Sized({tableWidth, 66.f}), "ui/rounded", stripe).Host();
+    Object& row = AddImage(table, "Line", Placement::Sized({tableWidth, 66.f}), "ui/rounded", stripe).Host();
     AddLabel(row, "Action", Cell(0), line.action, TitleStyle(32.f), Anchor::left);
 
     for (int column = 1; const std::vector<Glyph>* glyphs : {&line.keyboard, &line.gamepad}) {
@@ -67,7 +67,7 @@ void AddLine(Object& table, const Line& line, bool tinted) {
 
 void AddTouchCard(Object& row, const char* action, const char* explanation, std::string_view icon, Color tint) {
     Object& card =
-        AddImage(row, action, Placement::Sized({325.f, 440.f}), "ui/rounded", Palette::line.WithAlpha(0.06f)).Host();
+        AddImage(row, "Card", Placement::Sized({325.f, 440.f}), "ui/rounded", Palette::line.WithAlpha(0.06f)).Host();
     const Placement picture = Placement::At(Anchor::top, {0.f, -36.f}, Vec2::All(190.f));
     const bool isStick = icon == "ui/stick_knob";
     Object& base = AddImage(card, "Base", picture, isStick ? "ui/stick_base" : "ui/ring_thin", Palette::line).Host();

@@ -18,9 +18,9 @@ constexpr Choice choices[] = {
     {DifficultySelector::EASY, &DifficultySelector::easyButton, "ui/moon_easy",
      "The moon is full and the ink is thin.\nA good night to learn the meadow."},
     {DifficultySelector::MEDIUM, &DifficultySelector::mediumButton, "ui/moon_medium",
-     "The ink is rising.\nEnemies have half as much health again."},
+     "The ink is rising.\nEnemies have 50% more health."},
     {DifficultySelector::HARD, &DifficultySelector::hardButton, "ui/moon_hard",
-     "Enemies have two and a half times the health.\nA win opens the ranked endless mode."},
+     "Enemies have 150% more health.\nA win opens the ranked endless mode."},
 };
 
 void AddChoice(Object& row, const Choice& choice, DifficultySelection& stage, Text& description) {
@@ -49,7 +49,7 @@ DifficultySelection& AddDifficultyStage(Scene& scene, CameraRig& camera) {
     canvas.Add<DifficultySelector>();
 
     const Placement leftOfHero = Placement::At(Anchor::center, {-340.f, 0.f}, panelSize);
-    stage.uiElement1 = AddStagePanel(canvas, leftOfHero, "Choose the night", 3, 0.f);
+    stage.uiElement1 = AddStagePanel(canvas, leftOfHero, "Choose your difficulty", 3, 0.f);
     stage.hiddenPosition1 = {-2600.f, 0.f};
 
     Object& panel = stage.uiElement1->Host();

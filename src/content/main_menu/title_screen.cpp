@@ -15,13 +15,15 @@ constexpr float columnX = -470.f;
 void AddShade(Object& canvas) {
     const Placement leftSide{.anchorMin = Anchor::bottomLeft, .anchorMax = {0.6f, 1.f}, .size = {8.f, 400.f}};
     AddEntrance(AddImage(canvas, "Shade", leftSide, "ui/fade", Palette::night.WithAlpha(0.62f)).Frame(), {});
+    const Placement behindEntries = Placement::At(Anchor::center, {columnX, -190.f}, {1200.f, 1300.f});
+    AddEntrance(AddImage(canvas, "Pool", behindEntries, "ui/glow", Palette::night.WithAlpha(0.6f)).Frame(), {});
 }
 
 Object& AddTitle(Object& startScreen, StartScreenKeyPress& start) {
     Object& canvas = startScreen.AddChild("Title").Add<Canvas>(CanvasOrder::menu + 1).Host();
 
-    start.gameTitle = AddRect(canvas, "GameTitle", Placement::At(Anchor::center, {-330.f, 170.f}, {870.f, 286.f}));
-    start.gameTitleEndPosition = {columnX, 335.f};
+    start.gameTitle = AddRect(canvas, "GameTitle", Placement::At(Anchor::center, {-330.f, 170.f}, {830.f, 273.f}));
+    start.gameTitleEndPosition = {columnX, 330.f};
     AddEntrance(AddImage(start.gameTitle->Host(), "Logo", Placement::Fill(), "menu/title").Frame(), {0.f, 20.f});
 
     start.startText = AddRect(canvas, "StartText", Placement::At(Anchor::bottom, {0.f, 70.f}, {1100.f, 76.f}));
@@ -29,7 +31,7 @@ Object& AddTitle(Object& startScreen, StartScreenKeyPress& start) {
     start.startText->Host().Add<Image>(Sprites::Get("ui/glow"), Palette::night.WithAlpha(0.7f)).outset = 40.f;
     start.startMessage =
         AddLabel(start.startText->Host(), "Message", Placement::Fill(), "", Shadowed(TitleStyle(44.f)));
-    TweenAlpha(*start.startMessage, 0.45f, 1.1f)
+    TweenAlpha(*start.startMessage, 0.55f, 1.1f)
         .WithEase(Ease::InOutSine)
         .Repeating(Tween::Repeat::Yoyo)
         .InRealTime()
@@ -77,7 +79,7 @@ void AddLinks(MainMenuButtons& menu) {
     constexpr std::tuple<const char*, const char*, Operation> links[] = {
         {"Store", "ui/link_store", &MainMenuButtons::OpenSteamWishlist},
         {"Community", "ui/link_community", &MainMenuButtons::OpenDiscord},
-        {"Pictures", "ui/link_social", &MainMenuButtons::OpenInstagram},
+        {"Social", "ui/link_social", &MainMenuButtons::OpenInstagram},
     };
     const Placement corner = Placement::At(Anchor::bottomRight, {-56.f, 64.f}, {340.f, 80.f});
     UiRect& row = AddLayout(menu.Host(), "Links", corner, Layout::Row(50.f));

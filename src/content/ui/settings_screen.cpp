@@ -50,8 +50,11 @@ Settings& AddPauseMenu(Scene& scene) {
 
     // The footer is built before the rows, because the first control is the one that gets selected.
     Object& footer = AddFooter(panel);
-    AddButton(footer, "Resume", "Resume", [&settings] { settings.PlayerResume(); });
-    AddButton(footer, "MainMenu", "Main Menu", [&settings] { settings.GoToMainMenu(); });
+    const Placement size = Placement::Sized({330.f, buttonSize.y});
+    AddButton(
+        footer, "Resume", "Resume", [&settings] { settings.PlayerResume(); }, size);
+    AddButton(
+        footer, "MainMenu", "Main Menu", [&settings] { settings.GoToMainMenu(); }, size);
     AddRows(panel, settings);
     OnBack(settings.Host(), [&settings] { settings.PlayerResume(); });
     return settings;

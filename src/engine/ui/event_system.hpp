@@ -1,8 +1,8 @@
 /// Runs the interface: keeps the one selected object, passes on what pointers and buttons do, and paints the canvases.
 /// The `App` owns the one instance, after `Input`; game code uses the static functions.
 ///
-/// Only one control is ever lit. The mouse takes the selection away by moving onto another control, and the next
-/// direction takes it back from there.
+/// So that mouse and keys do not each light a control, the mouse clears the selection by moving onto another control,
+/// and the next direction picks it up again from there.
 #pragma once
 
 #include "engine/scene/loop.hpp"

@@ -56,7 +56,8 @@ void PointerRouter::Route(const PointerEvent& event) {
 
 void PointerRouter::RefreshHover() {
     const auto mouse = pointers.find(PointerEvent::mouse);
-    if (mouse != pointers.end()) MoveOver(PointerEvent::mouse, mouse->second, ObjectAt(mouse->second.position));
+    if (mouse == pointers.end() || !mouse->second.over) return;
+    if (mouse->second.over != ObjectAt(mouse->second.position)) MoveOver(PointerEvent::mouse, mouse->second, nullptr);
 }
 
 void PointerRouter::RestMouse(const Object* spared) {

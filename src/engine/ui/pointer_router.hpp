@@ -11,7 +11,8 @@ namespace engine {
 class PointerRouter {
 public:
     void Route(const PointerEvent& event);
-    /// Things also move, appear and go under a mouse that lies still.
+    /// What slips away under a mouse that lies still hears it leave. What arrives there is not entered until the mouse
+    /// moves: a screen that opens must not pick whatever happens to lie under it.
     void RefreshHover();
     /// Until it moves again, the mouse points at nothing. What it was over hears it leave, unless that is `spared`.
     void RestMouse(const Object* spared);

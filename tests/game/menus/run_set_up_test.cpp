@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "game/menus/set_up/difficulty_selection.hpp"
+#include "game/widgets/custom_button.hpp"
+#include "support/menu_fixture.hpp"
+
+namespace game {
+namespace {
+
+using support::MenuFixture;
+using enum Control;
+
+void GoToDifficulties(MenuFixture& menu) {
+    for (int stage = 0; stage < 3; ++stage) menu.PressAndSettle(KeyEnter);
+}
+
+TEST(RunSetUp, EveryDeviceAloneStartsTheRunThatItChose) {
+    struct Case {
+        const char* device;
+        std::vector<Control> buttons;
+        std::vector<const char*> targets;
+        DeviceKind kind = DeviceKind::Desktop;
+    };
+    const Case cases[] = {
+        {"keyboard", {KeyEnter, KeyD, KeySpace, KeyLeft, KeyEnter, KeyRight, KeyRight, KeyEnter}},
+        {"gamepad", {PadA, PadRight, PadA, PadLeft, PadA, PadRight, PadRight, PadA}},
+        {"mouse", {}, {"Play", "Orion", "Scythe", "Hard"}},
+        {"touch",
+         {},
+         {"Play", "Phoenix", "Orion", "Confirm", "Scythe", "Confirm", "Easy", "Hard", "Start"},
+         DeviceKind::Android},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.device);
+        MenuFixture menu(each.kind);
+        for (Control button : each.buttons) menu.PressAndSettle(button);
+        for (const char* target : each.targets) menu.Choose(target);
+        EXPECT_EQ(Scene::ActiveName(), "MainMenu") << "the slide and the fade take a second";
+        menu.Step(0.4f);
+
+        ASSERT_EQ(Scene::ActiveName(), "Game");
+        EXPECT_EQ(menu.run().selectedCharacter->name, "Orion");
+        EXPECT_EQ(menu.run().selectedWeapon->weaponType, WeaponType::SCYTHE);
+        EXPECT_EQ(menu.run().enemyHealthMultiplier, 25);
+        EXPECT_EQ(PersistentDataManager::Load().difficulty, "Hard");
+    }
+}
+
+TEST(RunSetUp, BackLeadsThroughEveryStageWithItsFramingAndItsChoice) {
+    struct Stop {
+        const char *screen, *selected;
+        float size;
+        Vec2 offset;
+    };
+    for (const bool byButton : {false, true}) {
+        MenuFixture menu;
+        for (const char* target : {"Play", "Phoenix", "Scythe"}) menu.Choose(target);
+        const CameraRig& camera = FindObject("Camera")->Require<CameraRig>();
+
+        for (const Stop& stop :
+             {Stop{"WeaponSelection", "Scythe", 9, {-6, 4}}, Stop{"CharacterSelection", "Phoenix", 6, {-3, 3}},
+              Stop{"MainMenuButtons", "Play", 13, {-7.5f, 6.72f}}}) {
+            byButton ? menu.Choose("Back") : menu.PressAndSettle(PadB);
+            menu.Step(0.1f);
+            EXPECT_TRUE(menu.Shows(stop.screen));
+            EXPECT_EQ(menu.SelectedName(), stop.selected);
+            EXPECT_FLOAT_EQ(camera.orthographicSize, stop.size);
+            EXPECT_LT(Distance(camera.targetOffset, stop.offset), 0.001f);
+        }
+        for (const char* stage : {"CharacterSelection", "WeaponSelection", "DifficultySelection"}) {
+            EXPECT_FALSE(menu.Shows(stage)) << stage;
+        }
+    }
+}
+
+TEST(RunSetUp, AStageThatOpensUnderAStillMouseKeepsItsPreselection) {
+    MenuFixture menu;
+    menu.Choose("Play");
+    EXPECT_EQ(menu.SelectedName(), "Vessamine");
+    EXPECT_EQ(menu.run().selectedCharacter->name, "Vessamine");
+}
+
+TEST(RunSetUp, ALockedAltarCannotStartARunWithoutAWeapon) {
+    MenuFixture menu;
+    menu.PressAndSettle(KeyEnter);
+    menu.Press(KeyEnter);
+    menu.Step(0.3f);
+    menu.Click(menu.PlaceOf("Spear"));
+    ASSERT_EQ(menu.SelectedName(), "Spear");
+    EXPECT_FALSE(menu.run().selectedWeapon);
+    EXPECT_TRUE(menu.Shows("WeaponSelection"));
+
+    menu.Step(0.3f);
+    EXPECT_EQ(menu.SelectedName(), "Shuriken");
+    EXPECT_EQ(menu.run().selectedWeapon->weaponType, WeaponType::SHURIKEN);
+}
+
+TEST(RunSetUp, NothingDisturbsTheStartOnceItHasBegun) {
+    MenuFixture menu;
+    GoToDifficulties(menu);
+    for (Control button : {KeyEnter, KeyEnter, KeyEscape, KeyRight, KeyEnter}) menu.Press(button);
+    menu.Step(1.5f);
+
+    EXPECT_EQ(Scene::ActiveName(), "Game");
+    EXPECT_EQ(menu.TimesPlayed("GameStart"), 2) << "at the click, and again as the run begins";
+    EXPECT_EQ(menu.run().enemyHealthMultiplier, 10);
+}
+
+TEST(RunSetUp, TheSavedDifficultyIsRestoredAsFarAsItIsKnown) {
+    struct Case {
+        const char *saved, *selected, *savedAfterwards;
+        int multiplier;
+    };
+    for (const Case& each :
+         {Case{"Medium", "Medium", "Medium", 15}, {"", "Easy", "Easy", 10}, {"Insane", "", "Insane", 99}}) {
+        MenuFixture menu;
+        menu.EditSave([&](PersistentData& save) { save.difficulty = each.saved; });
+        menu.run().enemyHealthMultiplier = 99;
+        GoToDifficulties(menu);
+
+        EXPECT_EQ(menu.SelectedName(), each.selected);
+        EXPECT_EQ(menu.run().enemyHealthMultiplier, each.multiplier);
+        EXPECT_EQ(PersistentDataManager::Load().difficulty, each.savedAfterwards);
+    }
+}
+
+TEST(RunSetUp, TheCurrentDifficultyStaysMarkedWhileTheMouseLooksAtOthers) {
+    MenuFixture menu;
+    GoToDifficulties(menu);
+    const auto marked = [](const char* name) {
+        return FindObject(name)->Require<CustomButton>().indicator1->IsActive();
+    };
+
+    menu.MoveMouse(menu.PlaceOf("Hard"));
+    menu.StepFrames();
+    EXPECT_TRUE(marked("Easy"));
+    EXPECT_EQ(menu.run().enemyHealthMultiplier, 10);
+
+    menu.Press(KeyLeft);
+    EXPECT_TRUE(marked("Medium"));
+    EXPECT_FALSE(marked("Easy") || marked("Hard"));
+}
+
+}  // namespace
+}  // namespace game
