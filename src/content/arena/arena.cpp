@@ -20,7 +20,7 @@ struct SkyLight {
 /// By `Sky`.
 constexpr SkyLight skies[] = {
     {{0.96f, 1.f, 0.98f}, {0.5f, 0.58f, 0.76f}, {0.3f, 0.32f, 0.26f}},
-    {{1.06f, 0.8f, 1.02f}, {0.62f, 0.42f, 0.74f}, {0.36f, 0.16f, 0.3f}},
+    {{1.14f, 0.9f, 1.06f}, {0.68f, 0.5f, 0.78f}, {0.36f, 0.16f, 0.3f}},
 };
 
 /// A gap in the clouds, which drifts over the arena and comes round again.
@@ -67,7 +67,7 @@ void AddArena(Scene& scene, Sky sky) {
 
     if (!Graphics::HasContext()) return;
     AddSky(arena, skies[static_cast<int>(sky)]);
-    AddMeadow(arena, tallGrass);
+    AddMeadow(arena);
     AddInkBorder(arena);
     AddBorderFluid(arena);
     AddLandmarks(arena);

@@ -9,13 +9,13 @@ namespace content {
 
 /// The orders within the layer `Ground`, from the bottom.
 namespace GroundOrder {
-enum { Meadow = -20, GrassBed, Scatter, Dial, Hands, Grass, Runes, Fluid, InkShore, InkLife };
+enum { Meadow = -20, Scatter, Dial, Hands, Grass, Runes, Fluid, InkShore, InkLife };
 }
 
 inline constexpr float dialRadius = 4.2f;
 
 Tilemap& AddTallGrass(Object& arena);
-void AddMeadow(Object& arena, Tilemap& tallGrass);
+void AddMeadow(Object& arena);
 void AddInkBorder(Object& arena);
 void AddBorderFluid(Object& arena);
 void AddLandmarks(Object& arena);

@@ -3,47 +3,23 @@
 #include "content/arena/arena_parts.hpp"
 #include "game/arena/ground_spawners.hpp"
 #include "game/arena/map_fit.hpp"
-#include "game/services/map_manager.hpp"
 
 namespace content {
 namespace {
-
-/// Calls `visit` for the cells within so many of the arena's centre, in both directions.
-template <class Visit>
-void ForEachCellWithin(float reach, Visit visit) {
-    const int cells = CeilToInt(reach);
-    for (int y = -cells; y < cells; ++y) {
-        for (int x = -cells; x < cells; ++x) visit(TileCell{x, y});
-    }
-}
 
 /// Keeps the clock in the arena's middle free. It comes after the spawner on its object.
 class Clearing : public Component {
     void Prepare() override {
         constexpr float radius = dialRadius + 1.f;
         Tilemap& tilemap = Host().Require<Tilemap>();
-        ForEachCellWithin(radius, [&](TileCell cell) {
-            const Vec2 center{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f};
-            if (center.Length() < radius) tilemap.SetTile(cell, {});
-        });
+        const int reach = CeilToInt(radius);
+        for (int y = -reach; y < reach; ++y) {
+            for (int x = -reach; x < reach; ++x) {
+                const Vec2 center{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                if (center.Length() < radius) tilemap.SetTile({x, y}, {});
+            }
+        }
     }
-};
-
-/// Shades the ground under the tall grass, so that a patch reads as one thing.
-class GrassBed : public Component {
-public:
-    explicit GrassBed(Tilemap& grass) : grass(grass) {}
-
-private:
-    void Prepare() override {
-        Tilemap& beds = Host().Require<Tilemap>();
-        const Sprite bed = Sprites::Get("arena/grass_bed");
-        ForEachCellWithin(MapManager::maxBound(), [&](TileCell cell) {
-            if (grass->HasTile(cell)) beds.SetTile(cell, {bed});
-        });
-    }
-
-    Ref<Tilemap> grass;
 };
 
 /// It reaches on under the ink's shore; beyond that the camera's background is the ink.
@@ -85,7 +61,7 @@ void AddScatter(Object& arena, Symbol name, float density, std::initializer_list
 Tilemap& AddTallGrass(Object& arena) {
     Object& object = arena.AddChild("TallGrass");
     Tilemap& grass = object.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::Grass}, Material::Wind(0.2f));
-    grass.color = {1.15f, 1.15f, 1.12f};
+    grass.color = {1.05f, 1.1f, 1.04f};
     grass.anchor = {0.5f, 0.35f};
     grass.scatter = 0.2f;
     grass.variety = 0.14f;
@@ -98,12 +74,8 @@ Tilemap& AddTallGrass(Object& arena) {
     return grass;
 }
 
-void AddMeadow(Object& arena, Tilemap& tallGrass) {
+void AddMeadow(Object& arena) {
     AddGround(arena);
-
-    Object& beds = arena.AddChild("GrassBeds");
-    beds.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::GrassBed});
-    beds.Add<GrassBed>(tallGrass);
 
     // Both spawners get the same seed. Their grids differ, or they would pick the same cells.
     AddScatter(arena, "Tufts", 0.1f, {"tuft", "tuft", "clover", "leaves"}, 1.f);

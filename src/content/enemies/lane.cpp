@@ -53,7 +53,7 @@ void Lane::DrawStep() {
         Lay(*rearCap, from, from - reach, width, Color::White());
         Lay(*frontCap, to, to + reach, width, Color::White());
         const float chevronSize = std::max(0.36f * width, 0.9f);
-        chevrons->repeatLength = 0.85f * chevronSize;
+        chevrons->repeatLength = 1.7f * chevronSize;
         Lay(*chevrons, from, to, chevronSize, Color::White().WithAlpha(0.5f + 0.15f * std::sin(age * 12.f)));
     } else {
         const float heat = Clamp01(age / LaserProjectile::warningTime);

@@ -11,6 +11,7 @@
 #include "content/player/projectiles.hpp"
 #include "content/player/ranged_attacks.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/light.hpp"
 #include "game/actors/player_tag.hpp"
 #include "game/combat/attack.hpp"
 #include "game/player/character_health.hpp"
@@ -107,6 +108,11 @@ Object& AddPlayer(Scene& scene) {
     player.Add<CharacterHealth>();
     AddDash(player);
     AddAuras(player);
+
+    // Every warning aims at the hero and every enemy crowds them, so in a fight they stand above both, in their own
+    // light.
+    player.Require<SortingGroup>().sorting.layer = SortingLayer::Foreground;
+    player.AddChild("Light", chest).Add<Light2D>(6.f, Color{0.9f, 0.95f, 0.8f}, 0.3f);
 
     auto& levelUp = player.Add<LevelUpEffect>();
     levelUp.gameSettings = GameSettings::Instance();

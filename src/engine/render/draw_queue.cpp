@@ -4,11 +4,18 @@
 #include "engine/scene/object.hpp"
 
 namespace engine {
+namespace {
+
+bool Gathers(const SortingGroup& group, SortingLayer layer) {
+    return layer == SortingLayer::Figures || layer == group.sorting.layer;
+}
+
+}  // namespace
 
 void DrawQueue::Add(Renderer& renderer, float y, int part) {
     Sorting sorting = renderer.sorting;
     int groupNumber = renderer.InstanceNumber();
-    if (const SortingGroup* group = renderer.Group(); group && group->sorting.layer == sorting.layer) {
+    if (const SortingGroup* group = renderer.Group(); group && Gathers(*group, sorting.layer)) {
         sorting = group->sorting;
         groupNumber = group->InstanceNumber();
         y = group->Host().DrawnPosition().y;

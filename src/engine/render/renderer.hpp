@@ -22,8 +22,8 @@ enum class SortingLayer : std::uint8_t {
     Figures,
     Effects,
     Hazards,
-    Foreground,
     Text,
+    Foreground,
 };
 
 /// The layer decides first, then the order, then y (lower is nearer), and last which was built later.
@@ -33,7 +33,8 @@ struct Sorting {
 };
 
 /// Makes the renderers on and below its object sort as one thing, at the object's y; among themselves they go by their
-/// order. Those on another layer, such as a shadow, stay outside. Of nested groups the outermost counts.
+/// order. It gathers those on `Figures` and on its own layer; others, such as a shadow, stay outside. Of nested groups
+/// the outermost counts.
 class SortingGroup : public Component {
 public:
     explicit SortingGroup(Sorting sorting = {}) : sorting(sorting) {}

@@ -46,6 +46,10 @@ TEST(Drawing, AGroupSortsAsOneButLeavesItsShadowBehind) {
     scene.Look();
     EXPECT_TRUE(scene.Shows({0.f, 2.f}, red));
     EXPECT_TRUE(scene.Shows({0.f, -2.f}, green));
+
+    figure.Require<SortingGroup>().sorting.layer = SortingLayer::Ground;
+    scene.Look();
+    EXPECT_TRUE(scene.Shows({0.f, 2.f}, green)) << "the parts go to the group's layer";
 }
 
 TEST(Drawing, MaterialsBlendAndTakeLight) {

@@ -42,7 +42,7 @@ TEST(WorldText, ItsOutlineContrastsWithItsColour) {
 
 TEST(Overlay, CoversTheWorldInsideItsClip) {
     DrawnScene scene;
-    scene.AddSquare({}, 16.f, green, {SortingLayer::Text});
+    scene.AddSquare({}, 16.f, green, {SortingLayer::Foreground});
     Overlay::OnPaint().Subscribe(scene.listener, [](Overlay& overlay) {
         overlay.SetClip(Rect{{0.f, 0.f}, {10.f, 20.f}});
         overlay.Image(Sprites::Square(), {{0.f, 0.f}, {64.f, 64.f}}, red);
