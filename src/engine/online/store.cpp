@@ -7,12 +7,12 @@
 namespace engine::online {
 namespace {
 
-// The cache holds the ranking of some 500,000 players.
+// Without recursive triggers, a row that is replaced would leave unnoticed.
 constexpr Sql settings = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
     PRAGMA foreign_keys = ON;
-    PRAGMA cache_size = -16384;
+    PRAGMA recursive_triggers = ON;
 )";
 
 // A better score is a new row, so `arrival` says who reached a score first.
@@ -38,6 +38,28 @@ constexpr Sql tables = R"(
         parameters TEXT NOT NULL);
 )";
 
+// Finding a rank must not mean counting everybody above. So players of equal score are tallied in groups of up to 256,
+// each known by the arrival that opened it, and a rank is a sum over groups plus a count within one.
+constexpr Sql tallies = R"(
+    CREATE TABLE IF NOT EXISTS tallies (
+        board TEXT NOT NULL,
+        score REAL NOT NULL,
+        opened INTEGER NOT NULL,
+        size INTEGER NOT NULL,
+        PRIMARY KEY (board, score, opened)) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS join_tally AFTER INSERT ON scores BEGIN
+        INSERT INTO tallies SELECT new.board, new.score, new.arrival, 0 WHERE ifnull(
+            (SELECT size >= 256 FROM tallies WHERE board = new.board AND score = new.score ORDER BY opened DESC), true);
+        UPDATE tallies SET size = size + 1 WHERE board = new.board AND score = new.score AND opened =
+            (SELECT max(opened) FROM tallies WHERE board = new.board AND score = new.score);
+    END;
+    CREATE TRIGGER IF NOT EXISTS leave_tally AFTER DELETE ON scores BEGIN
+        UPDATE tallies SET size = size - 1 WHERE board = old.board AND score = old.score AND opened =
+            (SELECT max(opened) FROM tallies WHERE board = old.board AND score = old.score AND opened <= old.arrival);
+        DELETE FROM tallies WHERE board = old.board AND score = old.score AND size = 0;
+    END;
+)";
+
 /// Reads the columns player, name, score and metadata.
 LeaderboardEntry ReadEntry(const Rows& row, std::int64_t rank, bool includeMetadata) {
     return {.playerId = row.Text(0),
@@ -59,6 +81,7 @@ Store::Store(const std::filesystem::path& file) : database(file) {
     database.RunScript(tables);
     // Fails for tables that only share our names.
     database.Run("SELECT token_hash, metadata, parameters FROM players, scores, events LIMIT 0");
+    database.RunScript(tallies);
     transaction.Commit();
 }
 
@@ -133,12 +156,17 @@ std::int64_t Store::PlayerWith(const std::string& token) {
 }
 
 LeaderboardEntry Store::EntryOf(std::int64_t player, const std::string& board, bool includeMetadata) {
-    // Two counts, because each is one stretch of the ranking index; joined by OR they would not be.
     Rows row = database.Query(R"(
+        WITH own AS MATERIALIZED (
+            SELECT *, (SELECT max(opened) FROM tallies WHERE board = ?2 AND score = scores.score AND opened <= arrival)
+                AS tally
+            FROM scores WHERE player = ?1 AND board = ?2)
         SELECT player, name, score, metadata,
-            (SELECT count(*) FROM scores WHERE board = ?2 AND score > own.score) +
-            (SELECT count(*) FROM scores WHERE board = ?2 AND score = own.score AND arrival < own.arrival)
-        FROM scores AS own JOIN players ON id = player WHERE player = ?1 AND board = ?2)",
+            (SELECT total(size) FROM tallies WHERE board = ?2 AND score > own.score) +
+            (SELECT total(size) FROM tallies WHERE board = ?2 AND score = own.score AND opened < own.tally) +
+            (SELECT count(*) FROM scores
+             WHERE board = ?2 AND score = own.score AND arrival >= own.tally AND arrival < own.arrival)
+        FROM own JOIN players ON id = player)",
                               player, board);
     if (!row.Next()) throw OnlineError(OnlineFailure::NoEntry, "the player has no score on this board");
     return ReadEntry(row, row.Integer(4), includeMetadata);

@@ -6,6 +6,7 @@
 
 #include "engine/online/player_names.hpp"
 #include "engine/online/remote_service.hpp"
+#include "engine/online/store.hpp"
 #include "engine/online/token.hpp"
 #include "engine/os/files.hpp"
 #include "support/back_end.hpp"
@@ -113,6 +114,27 @@ TEST_P(AnyBackEnd, KeepsOnlyTheHashOfAToken) {
     EXPECT_TRUE(stored.find(HashOf(token)) != std::string::npos);
     EXPECT_TRUE(stored.find(token) == std::string::npos);
     EXPECT_EQ(HashOf("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(Store, RanksStayRightAmongHundredsOfTiesWhilePlayersImproveAndLeave) {
+    const BackEnd backEnd(BackEndKind::Embedded);
+    Store store(backEnd.DatabaseFile());
+    Database database(backEnd.DatabaseFile());
+    database.RunScript("PRAGMA foreign_keys = ON");
+    Transaction crowd(database);
+    for (int id = 1; id <= 1000; ++id) {
+        database.Run("INSERT INTO players VALUES (?1, '', ?2)", id, HashOf(std::to_string(id)));
+        database.Run("INSERT INTO scores (board, player, score) VALUES (?1, ?2, ?3)", board, id, id % 4 == 0 ? 7 : 0);
+    }
+    crowd.Commit();
+    for (int id = 1; id <= 1000; id += 37) store.AddScore(std::to_string(id), board, 7, {});
+    database.Run("DELETE FROM players WHERE id BETWEEN 300 AND 750");
+
+    int rank = 0;
+    for (Rows rows = database.Query("SELECT player FROM scores ORDER BY score DESC, arrival"); rows.Next(); ++rank) {
+        ASSERT_EQ(store.OwnScore(rows.Text(0), board, false).rank, rank) << "player " << rows.Text(0);
+    }
+    EXPECT_EQ(rank, 549);
 }
 
 TEST(PlayerNames, AreReadableAndDoNotRepeat) {
