@@ -62,10 +62,10 @@ TEST(Chaos, WaitsForTheDeathAndThenItsBoltsPassThroughEveryoneNear) {
 
     arena.Kill(doomed);
     arena.Step(0.7f);
-    EXPECT_EQ(arena.AllUntagged<ChaosProjectile>().size(), 6u);
+    EXPECT_EQ(arena.All<ChaosProjectile>().size(), 6u);
     EXPECT_EQ(arena.Dealt(Damage::Chaos), 2 * 6 * AttackManager::calculateChaosDamage());
     arena.Step(0.2f);
-    EXPECT_TRUE(arena.AllUntagged<ChaosProjectile>().empty());
+    EXPECT_TRUE(arena.All<ChaosProjectile>().empty());
 
     arena.DebuffsOf(doomed).AddDebuff<Chaos>();
     EXPECT_EQ(arena.DebuffsOf(doomed).ActiveDebuffOfType<Chaos>(), nullptr) << "nothing sticks to a pooled enemy";

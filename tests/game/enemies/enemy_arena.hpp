@@ -52,11 +52,11 @@ public:
     }
     static int Received() { return Dealt(StatisticIdentifierCollection::Enemy); }
 
-    /// Every `T` on an active object without a tag.
+    /// Every `T` on an active object with that tag.
     template <class T>
-    static std::vector<T*> AllUntagged() {
+    static std::vector<T*> All(Symbol tag = "Untagged") {
         std::vector<T*> found;
-        for (const Object* object : FindAllWithTag("Untagged")) {
+        for (const Object* object : FindAllWithTag(tag)) {
             if (T* component = object->Get<T>()) found.push_back(component);
         }
         return found;

@@ -145,14 +145,14 @@ TEST(Shooting, ComesAfterAFullReloadEvenWhenStunnedAndAReusedShotHurtsAgain) {
     arena.Spawn("EnemyRange", {5.f, 0.f}).Stunned = true;
 
     arena.Step(6.4f);
-    EXPECT_TRUE(arena.AllUntagged<EnemyProjectile>().empty());
+    EXPECT_TRUE(arena.All<EnemyProjectile>().empty());
     arena.Step(2.f);
-    const auto first = arena.AllUntagged<EnemyProjectile>();
+    const auto first = arena.All<EnemyProjectile>();
     const int damage = arena.Received();
     ASSERT_GT(damage, 0);
 
     arena.Step(6.5f);
-    EXPECT_EQ(arena.AllUntagged<EnemyProjectile>(), first);
+    EXPECT_EQ(arena.All<EnemyProjectile>(), first);
     EXPECT_EQ(arena.Received(), 2 * damage);
 }
 
@@ -165,7 +165,7 @@ TEST(Shooting, FansLeaveTheMiddleFreeWhenEvenAndRingsHaveEighteen) {
     const auto anglesOf = [&](EnemyState&& state) {
         state.Execute();
         std::vector<int> angles;
-        for (EnemyProjectile* shot : arena.AllUntagged<EnemyProjectile>()) {
+        for (EnemyProjectile* shot : arena.All<EnemyProjectile>()) {
             angles.push_back(RoundToInt(shot->Host().Require<RigidBody>().velocity.Angle()));
             DestroyImmediate(shot->Host());
         }
@@ -193,7 +193,7 @@ TEST(FinalBoss, ChargesWithinHerDistancesUsesEveryAttackSpeedsUpAndStaysInTheAre
         ASSERT_TRUE(arena.StepUntil([&] { return !IsCharging(*maya); }));
         EXPECT_EQ(FindObject("ChargeHint"), nullptr);
         arena.Step(1.55f);
-        seen.insert(Format("{} lasers", std::ranges::count_if(arena.AllUntagged<LaserProjectile>(), [](auto* laser) {
+        seen.insert(Format("{} lasers", std::ranges::count_if(arena.All<LaserProjectile>(), [](auto* laser) {
                                return laser->Host().template Require<RigidBody>().velocity == Vec2{};
                            })));
         for (Object* enemy : FindAllWithTag("Enemy")) {

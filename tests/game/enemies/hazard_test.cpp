@@ -39,7 +39,7 @@ TEST(WarningLines, CoverExactlyWhatTheirRunnerOrLaserHurts) {
         for (const float depth : {-0.05f, 0.15f}) {
             EnemyArena arena;
             launch();
-            const LineRenderer& line = arena.AllUntagged<HintLine>().at(0)->Line();
+            const LineRenderer& line = arena.All<HintLine>(content::WarningTags::line).at(0)->Line();
             const Vec2 side = Direction(line.points[0], line.points[1]).Perpendicular();
             StandAt(arena, Lerp(line.points[0], line.points[1], 0.4f) + side * line.startWidth / 2.f, side, depth);
 
@@ -47,8 +47,8 @@ TEST(WarningLines, CoverExactlyWhatTheirRunnerOrLaserHurts) {
             EXPECT_EQ(arena.Received(), 0);
             arena.Step(6.5f);
             EXPECT_EQ(arena.Received() > 0, depth > 0.f) << "depth " << depth << ", warning " << warning;
-            EXPECT_TRUE(arena.AllUntagged<HintLine>().empty());
-            EXPECT_TRUE(arena.AllUntagged<EnemyCollisionDamage>().empty());
+            EXPECT_TRUE(arena.All<HintLine>(content::WarningTags::line).empty());
+            EXPECT_TRUE(arena.All<EnemyCollisionDamage>().empty());
         }
     }
 }
@@ -81,7 +81,7 @@ TEST(Hazards, GoWithTheirSpawnerAtAnyMoment) {
         explosions.player = arena.Player();
         explosions.SpawnMultipleExplosionsNearPlayer();
         arena.Step(moment);
-        ASSERT_EQ(arena.AllUntagged<HintLine>().size(), 3u);
+        ASSERT_EQ(arena.All<HintLine>(content::WarningTags::line).size(), 3u);
 
         Destroy(runners.Host());
         Destroy(explosions.Host());
@@ -98,10 +98,10 @@ TEST(SummoningShot, TurnsItsHintsIntoEnemiesAlsoWhenASlowFrameCarriesItOverItsPo
     const Ref<Object> shot = Instantiate(content::SummoningShotTemplate(), {10.f, 20.f});
     shot->Require<SpawnEnemyProjectile>().Init({typeid(EnemyBat), {20.5f, 20.f}, 4});
 
-    ASSERT_TRUE(arena.StepUntil([&] { return arena.AllUntagged<Hint>().size() == 4; }, 1.5f));
+    ASSERT_TRUE(arena.StepUntil([&] { return arena.All<Hint>(content::WarningTags::spawn).size() == 4; }, 1.5f));
     ASSERT_TRUE(arena.StepUntil([&] { return !shot; }, 0.65f));
 
-    EXPECT_TRUE(arena.AllUntagged<Hint>().empty());
+    EXPECT_TRUE(arena.All<Hint>(content::WarningTags::spawn).empty());
     ASSERT_EQ(FindAllWithTag("Enemy").size(), 4u);
     for (const Object* bat : FindAllWithTag("Enemy")) EXPECT_LE(Distance(bat->Position(), {20.5f, 20.f}), 1.f);
 }
