@@ -30,11 +30,12 @@ void AddClock(Object& arena) {
 }
 
 void AddLantern(Object& arena, Vec2 position) {
-    Object& lantern = AddArenaSprite(arena, "lantern", position, {}).Host();
+    // Its own light would burn out the stone.
+    Object& lantern = AddArenaSprite(arena, "lantern", position, {}, Material{.lit = 0.3f}).Host();
     Object& flame = lantern.AddChild("Flame", {0.f, 1.25f});
     flame.SetLocalScale(Vec2::All(2.6f));
     flame.Add<SpriteRenderer>(Sprites::Glow(), Sorting{SortingLayer::Effects, -9}, Material::Additive()).color =
-        flameColor.WithAlpha(0.4f);
+        flameColor.WithAlpha(0.3f);
 
     Object& pool = lantern.AddChild("Light", {0.f, 0.5f});
     pool.Add<Light2D>(7.f, Color{1.f, 0.42f, 0.05f});

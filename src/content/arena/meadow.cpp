@@ -67,7 +67,7 @@ Tilemap& AddTallGrass(Object& arena) {
     grass.variety = 0.14f;
 
     auto& spawner = object.Add<GrassSpawner>();
-    spawner.spawnThreshold = 0.62f;
+    spawner.spawnThreshold = 0.64f;
     spawner.tiles = Sprites::StartingWith("arena/tall_grass_");
     spawner.tileMap = grass;
     object.Add<Clearing>();

@@ -26,7 +26,7 @@ void BuildButterfly(Object& butterfly) {
     for (const bool left : {false, true}) {
         SpriteRenderer& wing = AddArenaSprite(wings, "butterfly_wing", {}, {}, Material::Unlit());
         wing.flipX = left;
-        wing.material.color = {1.7f, 1.45f, 1.5f};  // Or it would be lost on a meadow of its own colour.
+        wing.material.color = {2.4f, 1.2f, 1.35f};  // Or it would be lost on a meadow of its own colour.
     }
     AddArenaSprite(flier, "butterfly_body", {}, {}).Host().SetName("butterflyBody");
 
@@ -110,6 +110,7 @@ void AddWildlife(Object& arena) {
 
     auto& butterflies = wildlife.AddChild("Butterflies").Add<ButterflySpawner>();
     butterflies.butterflyTemplate = Template("Butterfly", BuildButterfly);
+    butterflies.butterflyCount = 12;
     butterflies.spawnAreaMin = Vec2::All(MapManager::minBound() + 4.f);
     butterflies.spawnAreaMax = Vec2::All(MapManager::maxBound() - 4.f);
 

@@ -49,7 +49,7 @@ void BuildDamageNumber(Object& number) {
     floating.destroyTime = 1.f;
     floating.floatSpeed = 1.2f;
     floating.offset = {0.f, 2.2f};
-    floating.randomizeIntensity = {0.7f, 0.35f};
+    floating.randomizeIntensity = {1.f, 0.6f};
 }
 
 // The level ring sits in the top left corner, so its numbers start below it and rise towards it.
@@ -58,8 +58,8 @@ void BuildXpNumber(Object& number) {
     auto& floating = number.Add<FloatingXpText>();
     floating.destroyTime = 0.9f;
     floating.floatSpeed = 1.6f;
-    floating.offset = {0.2f, -3.3f};
-    floating.randomizeIntensity = {0.4f, 0.1f};
+    floating.offset = {0.2f, -3.8f};
+    floating.randomizeIntensity = {0.5f, 0.8f};
 }
 
 }  // namespace
