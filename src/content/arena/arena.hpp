@@ -12,6 +12,6 @@ enum class Sky { Moonlit, Eclipse };
 void AddArena(Scene& scene, Sky sky = Sky::Moonlit);
 
 /// A child from which ink wells and trails its parent, in a square of that side. Off in performance mode.
-void AddInkWake(Object& parent, float side);
+Object& AddInkWake(Object& parent, float side);
 
 }  // namespace content

@@ -40,8 +40,7 @@ void AddBorderFluid(Object& arena) {
     fluid.dyeLifetime = 7.f * static_cast<float>(fluid.coarseness);  // outlasts one round of the spawn points
 }
 
-void AddInkWake(Object& parent, float side) {
-    if (!Graphics::HasContext()) return;
+Object& AddInkWake(Object& parent, float side) {
     Object& object = parent.AddChild("InkWake");
     object.SetLocalScale(Vec2::All(side));
     ShowAsInk(object, {SortingLayer::Shadows, -1}, 0.7f);
@@ -52,6 +51,7 @@ void AddInkWake(Object& parent, float side) {
     fluid._initialExponent = 32.f;
     fluid.dyeLifetime = 2.5f;
     FitToMachine(fluid);
+    return object;
 }
 
 }  // namespace content

@@ -19,6 +19,7 @@
 #include "game/enemies/enemy_projectile.hpp"
 #include "game/enemies/hazards/hint.hpp"
 #include "game/enemies/hazards/hint_line.hpp"
+#include "game/enemies/inverse_scale.hpp"
 #include "game/enemies/kinds/enemy_maya.hpp"
 #include "game/navigation/flow_field_agent.hpp"
 #include "game/services/enemy_helper.hpp"
@@ -52,7 +53,11 @@ EnemyLook& BuildCreature(Object& self, const Anatomy& anatomy, float size) {
     return EnemyLook::AddTo(self, anatomy, size);
 }
 
-void AddBossLight(Object& self, float radius, Color color) { self.Child("Enemy")->Add<Light2D>(radius, color, 0.5f); }
+/// A boss stands in its own light. It is under fire nearly all the time, so a full flash would keep it white.
+void DressAsBoss(Object& self, float lightRadius, Color lightColor) {
+    self.Child("Enemy")->Add<Light2D>(lightRadius, lightColor, 0.5f);
+    self.ForEachInChildren<SpriteRenderer>([](SpriteRenderer& part) { part.material.hitEffectLimit = 0.35f; });
+}
 
 template <class Kind>
 Template Ordinary(Symbol name, const Anatomy& anatomy) {
@@ -72,7 +77,7 @@ Template WaveBoss(Symbol name, const Anatomy& anatomy, float size, const char* t
                 health.bossXP = BossXpOrbTemplate();
                 health.healthBar = AddBarAboveHead(self, title, anatomy.height * size + 0.3f);
                 BuildCreature(self, anatomy, size).rim = EnemyColors::amber;
-                AddBossLight(self, 7.f, EnemyColors::amber);
+                DressAsBoss(self, 7.f, EnemyColors::amber);
             }};
 }
 
@@ -83,8 +88,8 @@ void BuildMaya(Object& self) {
     maya.spawnProjectileTemplate = SummoningShotTemplate();
     self.Add<EnemyBossHealth>().healthBar = AddFinalBossBar(self, "Maya, Queen of the Ink");
     BuildCreature(self, Anatomies::maya, 1.f);
-    AddBossLight(self, 11.f, EnemyColors::violet);
-    AddInkWake(self, 22.f);
+    DressAsBoss(self, 11.f, EnemyColors::violet);
+    AddInkWake(self, 22.f).Add<InverseScale>();
 }
 
 }  // namespace

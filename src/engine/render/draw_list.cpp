@@ -58,7 +58,7 @@ void DrawList::AddEffects(Sprite sprite, float alpha, const Material& material) 
     constexpr float edgeSoftness = 0.04f;  // as in sprite.frag
 
     const Rect& uv = sprite.Uv();
-    const float hit = Clamp01(material.hitEffectAmount);
+    const float hit = Clamp(material.hitEffectAmount, 0.f, material.hitEffectLimit);
     // Without a direction the waves still creep, and the scale sets them apart from a neighbour's.
     const Vec2 travel = (material.distorsionDirection * 0.6f - Vec2::All(0.7f)) * time;
     const Vec2 phase = Vec2::All(material.distorsionScale * 7.f) - travel;
@@ -92,7 +92,7 @@ void DrawList::Rim(Sprite sprite, const Affine& place, float alpha, const Materi
 
     Material silhouette = material;
     silhouette.hitEffectColor = material.outlineColor;
-    silhouette.hitEffectAmount = 1.f;
+    silhouette.hitEffectAmount = silhouette.hitEffectLimit = 1.f;
     const Color color = Color::White().WithAlpha(alpha * material.outlineColor.a);
     for (int i = 0; i < silhouettes; ++i) {
         Affine shifted = place;

@@ -51,6 +51,8 @@ struct Material {
     /// At amount 1 the picture is a silhouette in this colour. Above 1 the colour lets the drawing show through.
     Color hitEffectColor;
     float hitEffectAmount = 0.f;
+    /// The most of that amount that shows.
+    float hitEffectLimit = 1.f;
     /// Holes eat the picture, all of it at amount 1. A larger scale makes them finer; their edges are coloured.
     float dissolveScale = 0.f;
     float dissolveAmount = 0.f;
