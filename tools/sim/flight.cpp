@@ -6,6 +6,7 @@
 #include "engine/app/app.hpp"
 #include "engine/os/temporary_folder.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/menus/main_menu/start_screen_key_press.hpp"
 #include "game/run/game_settings.hpp"
 #include "game/services/persistent_data.hpp"
 #include "sim/inspector.hpp"
@@ -110,6 +111,7 @@ Report Fly(const Options& options) {
         const TemporaryFolder spareFolder;
         App app(AppOptionsFor(options, spareFolder.Path()));
         content::Load();
+        StartScreenKeyPress::showStartMessage = true;  // As in a new process.
         if (options.data.empty()) UnlockAllWeapons();
 
         options.stress ? Stress::Begin(options) : Scene::Load("MainMenu");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/input/input.hpp"
+#include "engine/os/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/on_screen.hpp"
@@ -65,7 +66,7 @@ public:
         constexpr Cross keys = {KeyW, KeyS, KeyA, KeyD};
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const bool down = Dot(heading, axes[i]) > 0.4f;
-            if (down == Input::Devices().IsDown(keys[i])) continue;
+            if (std::exchange(held[i], down) == down) continue;
             Input::Inject(down ? ControlEvent::Down(keys[i]) : ControlEvent::Up(keys[i]));
         }
     }
@@ -73,10 +74,16 @@ public:
     /// The dash goes where the mouse was a frame before the click, so the mouse moves first.
     void Dash(Vec2 from, Vec2 direction) override {
         constexpr float beyondDashRange = 10.f;
-        Input::Inject(ControlEvent{MousePosition, Camera::Main()->WorldToScreen(from + direction * beyondDashRange)});
+        // On a coarse grid the aim is the same, to the last bit, in a window of any size.
+        constexpr float grid = 256.f;
+        const Vec2 aim = Camera::Main()->WorldToViewport(from + direction * beyondDashRange) * grid;
+        Input::Inject(ControlEvent{MousePosition, Vec2{std::round(aim.x), std::round(aim.y)} / grid * Screen::Size()});
         InNextFrame(ControlEvent::Down(MouseLeft));
         InNextFrame(ControlEvent::Up(MouseLeft));
     }
+
+private:
+    std::array<bool, 4> held{};
 };
 
 class GamepadHands : public NavigatingHands {

@@ -1,9 +1,12 @@
 #include "sim/monkey.hpp"
 
+#include "content/data/characters.hpp"
 #include "engine/input/input.hpp"
 #include "engine/os/screen.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/ui/ui_handler.hpp"
+#include "game/run/weapon.hpp"
 #include "sim/screens.hpp"
 
 namespace sim {
@@ -20,23 +23,59 @@ constexpr Control keysAndButtons[] = {
 constexpr Control padButtons[] = {PadA,    PadA,     PadA,          PadA,           PadB,
                                   PadX,    PadY,     PadStart,      PadUp,          PadDown,
                                   PadLeft, PadRight, PadLeftBumper, PadRightBumper, PadLeftTrigger};
-/// Calm spells let timers run out and fights take their course; frantic ones press in every frame.
-constexpr float moods[] = {0.5f, 3.f, 8.f, 8.f, 30.f, 120.f};
+/// Actions a second. The calm ones let timers run out; the frantic ones press in every frame.
+constexpr float paces[] = {1.f, 3.f, 8.f, 8.f, 30.f, 120.f};
 
 }  // namespace
 
-Monkey::Monkey(const Options& options) : device(options.device), whim(~options.seed) {}
+Monkey::Monkey(const Options& given) : options(given), whim(~given.seed) { options.pilot = PilotKind::Play; }
 
 void Monkey::Act() {
-    if (Time::HasReachedReal(nextMood)) {
-        actionsPerSecond = moods[whim.Index(std::size(moods))];
-        nextMood = Time::PreciseRealNow() + whim.Range(1.f, 20.f) / std::sqrt(actionsPerSecond);
+    if (Time::HasReachedReal(moodEnd)) ChangeMood();
+
+    // Faults hide where one screen gives way to another.
+    const bool screenChanged = std::exchange(wasInMenu, IsInMenu()) != IsInMenu();
+    if (player && (player->IsDone() || player->IsStuck() || Scene::ActiveName() == "Tutorial")) {
+        Rampage(3.f);
+    } else if (player && Chance(screenChanged ? 0.3f : 0.01f * Time::RealDelta())) {
+        Rampage(0.8f);
+    } else if (!player && Time::HasReachedReal(rampageEnd)) {
+        patient ? HandOver() : Rampage(10.f);
     }
+    if (player) return player->Act();
+
     for (float due = actionsPerSecond * Time::RealDelta(); Chance(due); due -= 1.f) {
-        if (device == DeviceChoice::Keyboard) UseKeyboardAndMouse();
-        if (device == DeviceChoice::Gamepad) UseGamepad();
-        if (device == DeviceChoice::Touch) UseFingers();
+        if (options.device == DeviceChoice::Keyboard) UseKeyboardAndMouse();
+        if (options.device == DeviceChoice::Gamepad) UseGamepad();
+        if (options.device == DeviceChoice::Touch) UseFingers();
     }
+}
+
+void Monkey::ChangeMood() {
+    patient = !patient;
+    moodEnd = Time::PreciseRealNow() + (patient ? whim.Range(200.f, 1200.f) : whim.Range(30.f, 150.f));
+    Rampage(1.f);
+
+    options.character = content::AllCharacters()[whim.Index(content::AllCharacters().size())]->name;
+    options.weapon = game::WeaponTypeName(game::WeaponType(whim.Range(0, game::weaponTypeCount)));
+    options.difficulty = std::array{"Easy", "Medium", "Hard", "Hard"}[whim.Index(4)];
+}
+
+void Monkey::Rampage(float longestSeconds) {
+    if (player) player->LetGo();
+    player.reset();
+    actionsPerSecond = paces[whim.Index(std::size(paces))];
+    rampageEnd = Time::PreciseRealNow() + whim.Range(0.f, longestSeconds);
+}
+
+void Monkey::HandOver() {
+    for (Device device : {Device::Keyboard, Device::Mouse, Device::Gamepad}) Input::Inject(DeviceEvent{device, false});
+    if (Input::Devices().IsDown(MouseLeft)) Input::Inject(ControlEvent::Up(MouseLeft));
+    for (int finger = 0; std::optional<Vec2> & place : fingers) {
+        if (place) Input::Inject(PointerEvent{finger, PointerPhase::Up, *std::exchange(place, std::nullopt)});
+        ++finger;
+    }
+    player.emplace(options);
 }
 
 void Monkey::UseKeyboardAndMouse() {

@@ -18,11 +18,11 @@ namespace {
 
 constexpr double readingTime = 0.9;
 constexpr double pressInterval = 0.15;
-constexpr double patience = 30.0;
+constexpr double patience = 10.0;
 
 /// The labels that lead onwards, the best first.
-constexpr std::string_view onwardLabels[] = {"Start Ranked", "Boss",    "Next",  "OK",    "Agree",
-                                             "Play",         "Confirm", "Start", "Resume"};
+constexpr std::string_view onwardLabels[] = {"Start Ranked", "Boss",    "Next",  "OK",     "Agree",
+                                             "Play",         "Confirm", "Start", "Resume", "Back"};
 
 Selectable* Onward(const std::vector<Selectable*>& controls) {
     for (std::string_view wanted : onwardLabels) {
@@ -62,6 +62,11 @@ void Player::Act() {
         seenSince = Time::PreciseRealNow();
         if (fighter) fighter->Act();
     }
+}
+
+void Player::LetGo() {
+    hands->BeginFrame();
+    if (fighter) fighter->Rest();
 }
 
 bool Player::IsStuck() const { return Time::HasReachedReal(seenSince + patience); }

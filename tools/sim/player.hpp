@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/scene/time.hpp"
 #include "sim/fighter.hpp"
 #include "sim/pilot.hpp"
 
@@ -16,6 +17,8 @@ public:
     void Act() override;
     bool IsDone() const override { return done; }
     bool IsStuck() const override;
+    /// Releases whatever is held.
+    void LetGo();
 
 private:
     void WorkMenu();
@@ -27,7 +30,7 @@ private:
 
     /// The instance numbers of the controls in view. When they change, the player first has to read.
     std::vector<int> seenControls;
-    double seenSince = 0.0;
+    double seenSince = engine::Time::PreciseRealNow();
     double nextPress = 0.0;
     bool done = false;
 };

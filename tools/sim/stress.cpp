@@ -3,8 +3,10 @@
 #include "content/data/characters.hpp"
 #include "content/data/items.hpp"
 #include "content/data/weapons.hpp"
+#include "game/enemies/enemy_pools.hpp"
 #include "game/run/game_settings.hpp"
 #include "game/run/statistics_collector.hpp"
+#include "game/waves/endless_wave_manager.hpp"
 
 namespace sim::Stress {
 
@@ -12,8 +14,9 @@ using namespace game;
 
 namespace {
 
-/// Enemies of this level come faster than the hero kills them, and still die: both the crowd and the deaths cost.
-constexpr int waveLevel = 150;
+/// Low enough for enemies to die all the time: the deaths cost as well as the crowd.
+constexpr int waveLevel = 18;
+constexpr int heroLevel = 100;
 constexpr int hardDifficulty = 25;
 constexpr int ampleHealth = 1000000;
 
@@ -38,10 +41,10 @@ void Begin(const Options& options) {
         *element = std::max(*element, 30);
     }
     run.freezingAuraRadiusMultiplier = run.bleedingAuraRadiusMultiplier = run.thornAuraRadiusMultiplier = 2.f;
+    run.level = heroLevel;
     run.projectileAmount = 9;
     run.projectilePenetration = 3;
     run.projectileSplitAmount = 3;
-    run.xpPercentage = 0;  // A level would stop the fight for its card.
     run.SetMaxHealthPoints(ampleHealth);
 
     Sustain();
@@ -51,7 +54,16 @@ void Begin(const Options& options) {
 void Sustain() {
     GameSettings& run = GameSettings::Instance();
     run.waveLevel = waveLevel;
+    run.SetXp(0);  // A level would stop the fight for its card.
     if (run.HealthPoints() < ampleHealth / 2) run.SetHealthPoints(ampleHealth);
+
+    EndlessWaveManager* director = EndlessWaveManager::Instance;
+    while (director && director->enemiesAlive < run.maxEnemiesAlive) {
+        const Enemy& kind = EnemyBag(director->enemySpawnObjects).Draw();
+        Enemy& enemy = EnemyPoolManager::Instance->GetPool(typeid(kind)).GetEnemy();
+        enemy.Init(EnemyDirector::RandomPosition());
+        director->Count(enemy);
+    }
 }
 
 }  // namespace sim::Stress

@@ -7,7 +7,7 @@ namespace sim::Stress {
 
 /// Equips the hero with everything and loads the endless mode.
 void Begin(const Options& options);
-/// Before each frame: keeps the hero alive and the fight at its height.
+/// Before each frame: keeps the hero alive and the arena full.
 void Sustain();
 
 }  // namespace sim::Stress

@@ -11,7 +11,6 @@
 #include "engine/input/ui_actions.hpp"
 #include "engine/online/online_system.hpp"
 #include "engine/os/screen.hpp"
-#include "engine/os/stop_signals.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/cursor.hpp"
@@ -43,6 +42,8 @@ T& App::AddSystem(Args&&... args) {
 }
 
 App::App(const AppOptions& options) : platform(PlatformSettings(options)) {
+    // A player who stops the game while it loads gets the same clean end as later on.
+    if (options.window == WindowMode::Visible) signals.emplace();
     Random::Seed(options.seed);
     Screen::SetSize(options.width, options.height);
     if (options.window != WindowMode::None)
@@ -72,11 +73,11 @@ App::~App() {
 }
 
 void App::Run() {
-    const StopSignals signals;
+    if (!signals) signals.emplace();
     LoadPendingScene();
 
     Clock::time_point frameStart = Clock::now();
-    while (!Platform::QuitRequested() && !signals.Received()) {
+    while (!Platform::QuitRequested() && !signals->Received()) {
         if (devices) window->PumpEvents([this](const SDL_Event& event) { devices->Translate(event); });
 
         // The game stands still while nobody can see it.

@@ -11,6 +11,7 @@
 
 #include "engine/online/online_settings.hpp"
 #include "engine/os/platform.hpp"
+#include "engine/os/stop_signals.hpp"
 #include "engine/os/window.hpp"
 #include "engine/scene/loop.hpp"
 
@@ -57,6 +58,7 @@ private:
     float ShortestFrame() const;
 
     Platform platform;
+    std::optional<StopSignals> signals;
     std::optional<Window> window;
     std::unique_ptr<SdlDevices> devices;
     std::unique_ptr<Audio> audio;

@@ -167,6 +167,12 @@ void World::DestroyRoots(bool survivorsToo) {
         if (leaving.empty()) break;
         DestroyTogether(leaving);
     }
+
+    // Many templates go with their scene, and their prototypes would pile up. The others build theirs again.
+    for (const auto& prototype : prototypes) {
+        for (Object& child : prototype->children) Bury(child);
+    }
+    prototypes.clear();
     Sweep();
 }
 
@@ -176,8 +182,6 @@ void World::DestroyEverything() {
     DestroyRoots(true);
     tweens.Clear();
     newcomers.clear();
-    objects.clear();  // what is left are the children of prototypes
-    prototypes.clear();
     instances = 0;
 }
 
