@@ -9,11 +9,11 @@
 namespace content {
 namespace {
 
-/// One unit across, so the run's explosion radius is the width of a blast in world units.
+/// Its radius is one unit, so that the run's explosion radius is in world units, as its tooltip says.
 void BuildBlast(Object& blast) {
     blast.SetLayer("PlayerAttack");
     blast.Add<SpriteRenderer>(Sprites::Get("fx/blast"), Sorting{SortingLayer::Effects}, shining);
-    blast.Add<CircleCollider>(0.5f).trigger = true;
+    blast.Add<CircleCollider>(1.f).trigger = true;
     blast.Add<ExplosionDamage>();
 
     // Everything has to be over within the blast's half second.
@@ -30,9 +30,9 @@ void BuildBlast(Object& blast) {
                                      .colorOverLife = {Color::White(), Hue::sun, Hue::fire.WithAlpha(0.8f),
                                                        Color::Hex(0x8a8590, 0.6f), Color::Hex(0x8a8590, 0.4f)},
                                      .rotation = {-30.f, 30.f}};
-    ParticleSettings sparks = Sparks(Hue::sun, 8, 5.f);
+    ParticleSettings sparks = Sparks(Hue::sun, 8, 7.f);
     sparks.size = {0.1f, 0.16f};
-    AddLayers(blast.AddChild("Particles"), {fireballs, sparks, Shockwave(Hue::sun, 1.f, 0.18f)});
+    AddLayers(blast.AddChild("Particles"), {fireballs, sparks, Shockwave(Hue::sun.WithAlpha(0.45f), 2.f, 0.18f)});
 }
 
 void BuildBolt(Object& bolt) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/collider.hpp"
 #include "engine/render/world_text.hpp"
 #include "game/combat/electric_chain.hpp"
 #include "game/combat/explosion.hpp"
@@ -106,7 +107,7 @@ TEST(Explosion, HurtsOnEveryEntryForHalfASecond) {
     arena.run().explosionDamagePercentage = 50;
     Object& dummy = arena.AddDummy({20.f, 0.f});
     const Vec2 inside = dummy.Position();
-    const Object& bystander = arena.AddDummy({24.f, 0.f});
+    const Object& bystander = arena.AddDummy({26.f, 0.f});
 
     ExplosionDamage::Detonate(inside);
     for (const int entries : {1, 2, 2}) {
@@ -117,6 +118,23 @@ TEST(Explosion, HurtsOnEveryEntryForHalfASecond) {
         arena.Step(0.08f);
     }
     EXPECT_EQ(Sparring::HealthLost(bystander), 0);
+}
+
+TEST(Explosion, ReachesAsFarAsItsRadiusSays) {
+    Sparring arena;
+    arena.run().explosionDamagePercentage = 50;
+    const Object& dummy = arena.AddDummy({20.f, 0.f});
+    const auto& body = dummy.Require<CircleCollider>();
+
+    for (const int radius : {4, 7}) {
+        for (const float depth : {-0.05f, 0.05f}) {
+            arena.run().explosionRadius = radius;
+            const int before = Sparring::HealthLost(dummy);
+            ExplosionDamage::Detonate(body.Center() + Vec2{0.f, static_cast<float>(radius) + body.Radius() - depth});
+            arena.Step(0.6f);
+            EXPECT_EQ(Sparring::HealthLost(dummy) > before, depth > 0.f) << radius << ", " << depth;
+        }
+    }
 }
 
 TEST(Auras, AppearWithTheirElementAndGrowWithTheirRadius) {

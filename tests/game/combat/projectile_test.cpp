@@ -52,6 +52,7 @@ TEST_F(ProjectileTest, PiercesAsManyAsItsPenetrationAndExplodesOnlyAtTheFirst) {
     run().rangePercentage = 300;
     run().projectilePenetration = 2;
     run().explosionDamagePercentage = 10;
+    run().explosionRadius = 2;
     std::vector<Object*> row;
     for (const float x : {4.f, 9.f, 14.f, 19.f}) row.push_back(&AddDummy({x, 0.f}));
     StrikeOnce(2.f);
