@@ -3,6 +3,7 @@
 #include "content/player/attack_parts.hpp"
 #include "content/player/bursts.hpp"
 #include "content/player/hit_effects.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/combat/melee_attack.hpp"
@@ -115,8 +116,10 @@ void BuildSwing(Object& object, const Swing& swing) {
                        AddWake(blade, "fx/slash", swing.color),
                        reach};
 
-    // An enemy right on top of the player never leaves the collider, so every stroke switches it on anew.
-    const auto rearm = [&collider] {
+    // An enemy close to the player never leaves the collider, so every stroke switches it on anew. A full circle
+    // shakes off all but one right on top, and would cut those at its starting point twice.
+    const auto rearm = [&collider, &arm, fullCircle = std::abs(swing.to - swing.from) >= 360.f] {
+        if (fullCircle && !Physics::OverlapPoint(arm.Position(), Layer("Enemy"))) return;
         collider.SetEnabled(false);
         collider.SetEnabled(true);
     };

@@ -3,9 +3,11 @@
 #include "content/data/weapons.hpp"
 #include "content/enemies/enemies.hpp"
 #include "content/player/melee_attacks.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/combat/melee_attack.hpp"
 #include "game/combat/melee_weapon.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/enemies/enemy_collision_damage.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/player/weapon_controller.hpp"
 #include "game/run/attack_manager.hpp"
@@ -35,6 +37,31 @@ TEST(Attack, EveryWeaponKillsWhatComesAtThePlayerAndLeavesNothingBehind) {
         arena.Step(2.f);
         for (const char* leftover : {"Hit", "Muzzle", "FlameHit", "Lightning", "Shuriken", "Spear", "FaustGottes"}) {
             EXPECT_FALSE(FindObject(leftover)) << leftover;
+        }
+    }
+}
+
+TEST(Attack, EveryWeaponHitsEveryKindOfEnemyThatItTakesAimAt) {
+    for (const WeaponType weapon : allWeapons) {
+        Sparring arena(weapon);
+        arena.Step(0.1f);
+        float angle = 0.f;
+        for (const Template& kind : content::AllEnemyTemplates()) {
+            Object& enemy = Instantiate(kind);
+            enemy.Require<Enemy>().Init({});
+            enemy.Require<Enemy>().SetEnabled(false);
+            enemy.Require<EnemyCollisionDamage>().SetEnabled(false);
+
+            // It only just reaches into the range, and each comes from another side.
+            const auto& body = enemy.Require<CircleCollider>();
+            const float distance = AttackManager::calculateAttackRange() + body.Radius() - 0.02f;
+            enemy.Teleport(arena.Player().Child("Center")->Position() + Vec2::FromAngle(angle += 77.f) * distance -
+                           body.Offset());
+
+            arena.StrikeOnce();
+            EXPECT_GT(Sparring::HealthLost(enemy), 0) << WeaponTypeName(weapon) << " against " << kind.Name().Text();
+            DestroyImmediate(enemy);
+            arena.Step(1.f);
         }
     }
 }
@@ -101,6 +128,23 @@ TEST(MeleeAttack, AnEnemyAnywhereInRangeTakesItsHitsEvenAtFourAttacksASecond) {
                 arena.Step(0.6f);
             }
         }
+    }
+}
+
+TEST(MeleeAttack, TheScytheCutsEveryoneAroundOnceInEachTurn) {
+    Sparring arena(SCYTHE);
+    AttackManager::attackSpeed = 4.f;
+    arena.run().criticalDamageProbability = 0;
+    std::vector<Object*> ring{&arena.AddDummy({2.5f, 0.f})};  // the nearest, so that the figure keeps its facing
+    for (int degrees = 0; degrees < 360; degrees += 20) {
+        ring.push_back(
+            &arena.AddDummy(Vec2::FromAngle(static_cast<float>(degrees)) * AttackManager::calculateAttackRange()));
+    }
+    arena.Step(5.f);
+
+    for (const Object* dummy : ring) {
+        EXPECT_NEAR(Sparring::HealthLost(*dummy) / AttackManager::calculateBaseDamage(), 20, 2)
+            << dummy->Position().Angle();
     }
 }
 
