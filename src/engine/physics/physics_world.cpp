@@ -55,9 +55,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
 }
 
 void PhysicsWorld::Step() {
-    for (RigidBody* body : bodies) {
-        if (body->velocity != Vec2{}) body->SetPosition(body->Position() + body->velocity * Time::physicsStep);
-    }
+    for (RigidBody* body : bodies) body->Advance(Time::physicsStep);
 
     for (const auto& [a, b] : meetings) FindPairs(GroupOf(a), GroupOf(b));
     for (const auto& [a, b] : solidPairs) PushApart(*a, *b);

@@ -1,6 +1,9 @@
 /// Moves its object in every physics step. There is no gravity and no drag: the velocity stays until someone sets it.
 #pragma once
 
+#include <optional>
+
+#include "engine/core/rect.hpp"
 #include "engine/scene/object.hpp"
 
 namespace engine {
@@ -9,6 +12,8 @@ class RigidBody final : public Component {
 public:
     /// World units per second.
     Vec2 velocity;
+    /// Its velocity never carries it out of this area: it slides along the edge instead.
+    std::optional<Rect> fence;
 
     Vec2 Position() const { return Host().Position(); }
     void SetPosition(Vec2 position) { Host().SetPosition(position); }
@@ -18,6 +23,8 @@ public:
 
 private:
     friend class PhysicsWorld;
+
+    void Advance(float seconds);
 
     std::size_t worldSlot = 0;
 };

@@ -10,6 +10,12 @@ namespace {
 
 void RefillStamina() { GameSettings::Instance().SetStaminaPoints(GameSettings::Instance().maxStaminaPoints); }
 
+/// The position is at the feet, so the upper wall leaves room for the whole figure.
+Vec2 WithinWalls(Vec2 position) {
+    return {MapManager::BoundValueWithOffset(position.x, 1.f, 1.f),
+            MapManager::BoundValueWithOffset(position.y, 0.5f, 2.5f)};
+}
+
 }  // namespace
 
 float Movement::calculateMovementSpeed() {
@@ -24,6 +30,7 @@ void Movement::ShowStamina() {
 
 void Movement::Prepare() {
     rb = Host().Require<RigidBody>();
+    rb->fence = Rect{WithinWalls(Vec2::All(-infinity)), WithinWalls(Vec2::All(infinity))};
     if (const Object* flowField = FindObject("FlowField")) grid = flowField->Get<FlowFieldGrid>();
 
     GameSettings::Instance().staminaChanged.Subscribe(*this, &Movement::ShowStamina);
@@ -53,10 +60,8 @@ void Movement::RegenerateStamina() {
 }
 
 void Movement::KeepInsideArena() {
-    // The position is at the feet, so the upper wall leaves room for the whole figure.
-    const Vec2 position = rb->Position();
-    rb->SetPosition({MapManager::BoundValueWithOffset(position.x, 1.f, 1.f),
-                     MapManager::BoundValueWithOffset(position.y, 0.5f, 2.5f)});
+    // Only a dash ends outside. Walking stops at the fence, within the physics step, and so is drawn smoothly.
+    rb->SetPosition(WithinWalls(rb->Position()));
 }
 
 }  // namespace game

@@ -50,6 +50,22 @@ TEST(Movement, TheWallsLeaveRoomForTheFigure) {
     }
 }
 
+TEST(Movement, SlidingAlongAWallIsDrawnAtAnEvenPace) {
+    Arena arena;
+    arena.frameSeconds = 1.f / 144.f;
+    arena.run().movementSpeedPercentage = 100;
+    arena.Player().Teleport({29.f, 0.f});
+    arena.Hold(Control::KeyD);
+    arena.Hold(Control::KeyW);
+    arena.Step(0.1f);
+
+    for (int frame = 0; frame < 12; ++frame) {
+        const Vec2 before = arena.Player().DrawnPosition();
+        arena.StepFrames();
+        EXPECT_LT(Distance(arena.Player().DrawnPosition() - before, {0.f, 5.657f * arena.frameSeconds}), 0.001f);
+    }
+}
+
 TEST(Movement, StaminaComesBackPointByPointAndAtOnceBetweenWaves) {
     for (const auto& [rate, regained] : {std::pair{1.f, 2}, {2.f, 4}, {0.f, 0}, {-1.f, 0}}) {
         Arena arena;
