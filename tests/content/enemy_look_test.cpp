@@ -1,3 +1,4 @@
+#include "engine/render/graphics.hpp"
 #include "game/enemies/enemy_arena.hpp"
 
 namespace game {
@@ -31,6 +32,20 @@ std::vector<Vec2> PlacesAfterAFight(WindowMode window) {
 
 TEST(EnemyLook, NeverChangesTheFightAndLeavesNothingBehind) {
     EXPECT_EQ(PlacesAfterAFight(WindowMode::Offscreen), PlacesAfterAFight(WindowMode::None));
+}
+
+TEST(EnemyLook, TheFinalBossTurnsRoundWithoutMirroringHerTrail) {
+    EnemyArena arena({.app = {.window = WindowMode::Offscreen, .width = 160, .height = 90}});
+    if (!Graphics::HasComputeShaders()) GTEST_SKIP();
+    arena.EditSave([](PersistentData& save) { save.performanceMode = false; });
+    const Object& maya = arena.Spawn("EnemyMaya", {}).Host();
+
+    for (const float side : {20.f, -20.f}) {
+        arena.Player().Teleport({side, 0.f});
+        arena.StepFrames();
+        EXPECT_EQ(maya.LocalToWorld().Mirrors(), side > 0.f);
+        EXPECT_FALSE(maya.Child("InkWake")->LocalToWorld().Mirrors());
+    }
 }
 
 }  // namespace

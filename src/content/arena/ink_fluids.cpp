@@ -5,6 +5,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/texture_renderer.hpp"
 #include "game/arena/fluids.hpp"
+#include "game/enemies/inverse_scale.hpp"
 #include "game/services/map_manager.hpp"
 
 namespace content {
@@ -43,6 +44,7 @@ void AddBorderFluid(Object& arena) {
 Object& AddInkWake(Object& parent, float side) {
     Object& object = parent.AddChild("InkWake");
     object.SetLocalScale(Vec2::All(side));
+    object.Add<InverseScale>();  // or the whole trail would jump to the other side whenever its carrier turns
     ShowAsInk(object, {SortingLayer::Shadows, -1}, 0.7f);
 
     auto& fluid = object.Add<Fluids::CharacterFluid>();
