@@ -48,4 +48,8 @@ void Health::IncreasePlayerHealth(std::string number, Color color, float scale) 
     FloatingText::Show(player->Position(), color, std::move(number), scale);
 }
 
+void Health::HealByLifesteal() {
+    IncreasePlayerHealth(Format("+{} HP", GameSettings::Instance().lifeStealHP), Color::Hex(0x67b5b8), 1.f);
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
 
     /// Heals the player by `lifeStealHP`, whatever `number` says.
     static void IncreasePlayerHealth(std::string number, Color color, float scale);
+    /// The same, with a number that tells the amount.
+    static void HealByLifesteal();
     static Color GetHitEffectColor() { return {1.5f, 1.5f, 1.5f, 1.f}; }
 
     Ref<Bar> healthBar;

@@ -27,9 +27,7 @@ void ChaosAppliesBleeding::chaosAppliesBleeding(Collider& enemy) {
 
 void ChaosAppliesElectric::chaosAppliesElectric(Collider& enemy) { Electrify(enemy); }
 
-void CriticalAppliesHeal::criticalAppliesHeal() {
-    Health::IncreasePlayerHealth(Format("+{} HP", GameSettings::Instance().lifeStealHP), Color::Hex(0x67b5b8), 1.f);
-}
+void CriticalAppliesHeal::criticalAppliesHeal() { Health::HealByLifesteal(); }
 
 void ElectricAppliesBleeding::electricAppliesBleeding(Object& enemy) {
     Afflict<Bleeding>(enemy, GameSettings::Instance().bleedingDamagePercentage);

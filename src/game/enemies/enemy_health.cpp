@@ -21,7 +21,7 @@ void RollLifesteal() {
     AudioManager::Instance->Play(Sound::Lifesteal);
     run.lifeStealHP = 1;
     for (const ItemT4* item : run.GetItemT4List()) run.lifeStealHP += item->LifestealBonus();
-    Health::IncreasePlayerHealth(Format("+{} HP", run.lifeStealHP), Color::Hex(0x67b5b8), 1.f);
+    Health::HealByLifesteal();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace game {
 
 class ShootingEnemy : public Enemy {
 public:
-    /// What its shots look like. The shots themselves come from the scene's pool.
+    /// Not read: its shots come from the scene's pool.
     Template projectileTemplate;
 
 protected:
