@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "game/actors/player_tag.hpp"
+#include "game/enemies/enemy_director.hpp"
+#include "game/flow/game_manager.hpp"
+#include "sim/flight.hpp"
+#include "sim/inspector.hpp"
+#include "sim/player.hpp"
+#include "sim/screens.hpp"
+#include "support/game_fixture.hpp"
+
+namespace sim {
+namespace {
+
+using namespace game;
+
+constexpr DeviceChoice devices[] = {DeviceChoice::Keyboard, DeviceChoice::Gamepad, DeviceChoice::Touch};
+
+Report FlyCleanly(const Options& options) {
+    const Report report = Fly(options);
+    EXPECT_EQ(report.errors, 0) << "seed " << options.seed << ": " << report.JsonLine();
+    return report;
+}
+
+/// Lets the player work the game's controls until the condition holds.
+bool PlayUntil(support::GameFixture& game, Player& player, const std::function<bool()>& condition) {
+    return game.StepUntil([&] { return player.Act(), condition(); }, 1000.f);
+}
+
+TEST(Autopilot, RefusesWhatItDoesNotUnderstand) {
+    using Words = std::vector<std::string_view>;
+    for (const Words& words : {Words{"--speed", "2"},
+                               {"--seed"},
+                               {"--fps", "0"},
+                               {"--fps", "60x"},
+                               {"--weapon", "Bow"},
+                               {"--render", "1280"},
+                               {"--shots", "pictures"}}) {
+        EXPECT_THROW(Options::Parse(words), std::invalid_argument) << words.front();
+    }
+}
+
+TEST(Autopilot, NoticesBrokenRulesAndDeadEnds) {
+    const std::pair<const char*, void (*)(support::Arena&)> faults[] = {
+        {"item points", [](support::Arena& arena) { arena.run().itemPoints = -1; }},
+        {"is nowhere",
+         [](support::Arena& arena) {
+             arena.Player().SetPosition({std::nanf(""), 0.f});
+         }},
+        {"director counts", [](support::Arena&) { ++EnemyDirector::Current->enemiesAlive; }},
+        {"Dead end", [](support::Arena& arena) { Time::SetScale(0.f), arena.Step(6.f); }},
+    };
+    for (const auto& [complaint, breakIt] : faults) {
+        support::Arena arena({.waves = true});
+        arena.AllowError(complaint);
+        arena.Step(3.f);
+        breakIt(arena);
+        Inspector().Inspect();
+        EXPECT_EQ(arena.errors.size(), 1u) << complaint;
+    }
+}
+
+TEST(Autopilot, EachDeviceSetsUpTheRunItWasAskedFor) {
+    for (DeviceChoice device : devices) {
+        support::GameFixture game(
+            {.device = device == DeviceChoice::Touch ? DeviceKind::Android : DeviceKind::Desktop});
+        game.EditSave([](PersistentData& save) { save.unlockedWeapons.push_back("FAUSTGOTTES"); });
+        game.Enter("MainMenu");
+        const Options options{
+            .character = "Phoenix", .weapon = "FAUSTGOTTES", .difficulty = "Medium", .device = device};
+        Player player(options);
+
+        ASSERT_TRUE(
+            PlayUntil(game, player, [&] { return Scene::ActiveName() == "Game" && game.run().waveLevel == 2; }));
+        EXPECT_EQ(game.run().selectedCharacter->name, "Phoenix");
+        EXPECT_EQ(game.run().selectedWeapon->weaponType, WeaponType::FAUSTGOTTES);
+        EXPECT_EQ(game.run().enemyHealthMultiplier, 15);
+        EXPECT_GT(Distance(FindPlayer()->Position(), {}), 0.f) << "the hero never moved";
+    }
+}
+
+TEST(Autopilot, WinsARunFromTheTitleToTheBoss) {
+    const Report report = FlyCleanly({});
+    EXPECT_EQ(report.outcome, "won");
+    EXPECT_EQ(report.endedIn, "Boss");
+}
+
+TEST(Autopilot, AnIdleHeroLoses) {
+    const Report report = FlyCleanly({.pilot = PilotKind::Idle});
+    EXPECT_EQ(report.outcome, "lost");
+    EXPECT_EQ(report.endedIn, "Game");
+}
+
+TEST(Autopilot, TheSeedDecidesTheRun) {
+    const auto hash = [](std::uint64_t seed) { return FlyCleanly({.seed = seed, .seconds = 60}).stateHash; };
+    const std::uint64_t first = hash(1);
+    EXPECT_NE(hash(2), first);
+    EXPECT_EQ(hash(1), first);
+}
+
+TEST(Autopilot, TheMonkeyBreaksNothing) {
+    for (DeviceChoice device : devices) FlyCleanly({.pilot = PilotKind::Monkey, .device = device, .seconds = 240});
+}
+
+TEST(Autopilot, TheHeaviestFightRuns) { EXPECT_GT(FlyCleanly({.seconds = 20, .stress = true}).kills, 0); }
+
+TEST(LongFlights, AWinOnHardLeadsOnToTheEndlessModesEndPanel) {
+    // Hard is meant to be lost more often than not, so runs are tried until one is won.
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const Report report = FlyCleanly({.seed = seed, .difficulty = "Hard", .seconds = 7200});
+        if (report.outcome != "won") continue;
+        EXPECT_EQ(report.endedIn, "EndlessGame");
+        return;
+    }
+    FAIL() << "no run on Hard was won";
+}
+
+TEST(LongFlights, DrawingDoesNotChangeARun) {
+    for (Options options : {Options{.character = "Orion", .fps = 20, .seconds = 100},
+                            Options{.fps = 20, .seconds = 15, .stress = true}}) {
+        const Report unseen = FlyCleanly(options);
+        options.render = {320, 180};
+        const Report drawn = FlyCleanly(options);
+        EXPECT_EQ(drawn.stateHash, unseen.stateHash) << drawn.JsonLine() << "\n" << unseen.JsonLine();
+        EXPECT_GT(drawn.drawCalls, 0);
+    }
+}
+
+TEST(LongFlights, RunsAreWonAndLostAtAnyFrameRateWithAnyDevice) {
+    for (const auto& [fps, device] : {std::pair{30, DeviceChoice::Touch}, {144, DeviceChoice::Gamepad}}) {
+        EXPECT_EQ(FlyCleanly({.device = device, .fps = fps}).outcome, "won") << fps;
+        EXPECT_EQ(FlyCleanly({.pilot = PilotKind::Idle, .device = device, .fps = fps}).outcome, "lost") << fps;
+    }
+}
+
+TEST(LongFlights, TheMonkeyBreaksNothingInHalfAnHour) {
+    for (DeviceChoice device : devices) {
+        FlyCleanly({.seed = 2, .pilot = PilotKind::Monkey, .device = device, .seconds = 1800});
+    }
+}
+
+TEST(LongFlights, TwentyRunsInARowLeaveNothingBehind) {
+    support::GameFixture game;
+    game.EditSave([](PersistentData& save) { save.unlockedWeapons.push_back("LASERSCHWERT"); });
+    game.Enter("MainMenu");
+    const Options options{.weapon = "LASERSCHWERT"};
+    std::vector<std::pair<RunStats, std::size_t>> starts;
+
+    for (int run = 0; run < 20; ++run) {
+        Player player(options);
+        ASSERT_TRUE(PlayUntil(game, player, [] { return Scene::ActiveName() == "Game"; })) << ScreenName();
+        starts.emplace_back(game.run(), Loop::ObjectCount());
+        EXPECT_TRUE(starts.back() == starts.front())
+            << "run " << run << " starts with " << starts.back().second << " objects";
+
+        // Each run is left at another moment, with whatever bonus is lent to it then.
+        const double leaveAt = Time::PreciseRealNow() + 30.0 + 3.7 * run;
+        PlayUntil(game, player, [&] { return Time::HasReachedReal(leaveAt); });
+        player.LetGo();
+        GameManager::Instance->GoToMainMenu();
+        game.StepFrames();
+    }
+}
+
+}  // namespace
+}  // namespace sim
