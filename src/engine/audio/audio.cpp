@@ -31,7 +31,7 @@ Audio::Audio(const fs::path& assetFolder, bool audible) {
 
     if (audible) device = std::make_unique<AudioDevice>();
     if (device && !device->IsOpen()) {
-        Log::Info("No audio device: the game runs silently");
+        Log::Warning("No audio device: the game runs silently");
         device.reset();
     }
     if (device) {

@@ -60,6 +60,7 @@ TEST(Audio, MusicPausesSeeksAndEndsWithOrWithoutADevice) {
         engine.StepFrames();
         EXPECT_TRUE(source.IsPlaying());
         EXPECT_TRUE(engine.StepUntil([&] { return SDL_Delay(20), !source.IsPlaying(); }));
+        EXPECT_EQ(engine.warnings.size(), driver == std::string("dummy") ? 0u : 1u);
     }
 }
 
