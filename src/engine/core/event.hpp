@@ -38,7 +38,7 @@ public:
             try {
                 subscription.handler(args...);
             } catch (const std::exception& error) {
-                Log::Error(error.what());
+                LogFailureOf(subscription.owner, error);
             }
         }
     }

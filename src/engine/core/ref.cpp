@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/core/format.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/type_name.hpp"
+
 namespace engine {
 
 Tracked::Tracked() {
@@ -15,6 +19,10 @@ Tracked::Tracked() {
     freeSlots.pop_back();
 }
 
+void Tracked::LogFailure(const std::exception& error) const {
+    Log::Error(Format("{}: {}", TypeName(typeid(*this)), error.what()));
+}
+
 void Tracked::Untrack() {
     if (handle.generation == 0) return;
     Slot& slot = slots[handle.index];
@@ -22,6 +30,14 @@ void Tracked::Untrack() {
     // A slot whose generations have run out is retired, so that no old reference can come back to life.
     if (++slot.generation != 0) freeSlots.push_back(handle.index);
     handle = {};
+}
+
+void LogFailureOf(const Tracked* owner, const std::exception& error) {
+    if (owner) {
+        owner->LogFailure(error);
+    } else {
+        Log::Error(error.what());
+    }
 }
 
 void Tracked::ThrowEmpty() { throw std::logic_error("used a reference that is empty or whose target is destroyed"); }

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() { Untrack(); }
+
+    /// Logs an exception that left one of this thing's callbacks, under a name by which a developer finds it.
+    virtual void LogFailure(const std::exception& error) const;
 
 protected:
     /// Empties every `Ref` to this now, for things whose memory outlives their life.
@@ -49,6 +53,9 @@ private:
 
     Handle handle;
 };
+
+/// For a callback that may have destroyed its own owner before it threw.
+void LogFailureOf(const Tracked* owner, const std::exception& error);
 
 /// Converts to and from plain pointers, so `if (ref)` and `ref == this` work. Using an empty one throws.
 template <class T>

@@ -14,6 +14,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return World::Get().routines.Start(*this, std::move(routine));
 }
 
+void Component::LogFailure(const std::exception& error) const { host->LogFailure(error); }
+
 // Any callback may switch this very object again, so the state is read anew after each.
 void Component::CatchUp() {
     if (host->IsActive() && !created) {
@@ -38,7 +40,7 @@ void Component::Call(void (Component::*callback)()) {
     try {
         (this->*callback)();
     } catch (const std::exception& error) {
-        host->LogFailure(error);
+        LogFailure(error);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines() { ++routineEpoch; }
 
+    void LogFailure(const std::exception& error) const final;
+
     /// Once, when the object is first active, also for a disabled component.
     virtual void CreateStep() {}
     virtual void EnableStep() {}

@@ -72,8 +72,13 @@ void Scheduler::Run() {
     for (std::size_t i = 0, count = fibers.size(); i < count; ++i) fibers[i]->ResumeIfDue();
 }
 
+// Freeing a routine destroys its locals, which may start routines: so the list is in order before any is freed.
 void Scheduler::DropEnded() {
-    std::erase_if(fibers, [](const auto& fiber) { return !fiber->IsAlive(); });
+    std::vector<std::unique_ptr<Fiber>> ended;
+    for (std::unique_ptr<Fiber>& fiber : fibers) {
+        if (!fiber->IsAlive()) ended.push_back(std::move(fiber));
+    }
+    std::erase(fibers, nullptr);
 }
 
 }  // namespace engine

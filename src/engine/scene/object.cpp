@@ -1,5 +1,7 @@
 #include "engine/scene/object.hpp"
 
+#include <stdexcept>
+
 #include "engine/core/format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_name.hpp"
@@ -51,6 +53,9 @@ Object& Object::Root() { return parent ? parent->Root() : *this; }
 
 void Object::SetParent(Object* newParent) {
     if (newParent == parent || destroyed) return;
+    for (const Object* above = newParent; above; above = above->parent) {
+        if (above == this) throw std::logic_error(Format("\"{}\" cannot go below itself", Name()));
+    }
     const Vec2 position = Position();
     World::Get().Move(*this, newParent);
     MarkMoved();

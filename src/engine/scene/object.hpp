@@ -50,6 +50,7 @@ public:
     const ObjectList& Children() const { return children; }
     Object& AddChild(Symbol childName, Vec2 at = {});
     /// Becomes the last child of `newParent`, or parentless. Keeps its world position, and its local turn and scale.
+    /// Throws for a parent that lies below this object.
     void SetParent(Object* newParent);
     /// The first direct child of that name, active or not.
     Object* Child(Symbol childName) const;
@@ -164,7 +165,7 @@ public:
 
     void SendContact(Collider& other);
     void SendContactEnd(Collider& other);
-    void LogFailure(const std::exception& error) const;
+    void LogFailure(const std::exception& error) const override;
 
 private:
     friend class ObjectList;

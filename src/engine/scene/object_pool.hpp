@@ -34,9 +34,9 @@ public:
         return item;
     }
 
-    /// Does nothing for one that is back already.
+    /// Does nothing for one that is back already, or that was destroyed earlier in this frame.
     void Release(T& item) {
-        if (!item.Host().ActiveSelf()) return;
+        if (!Ref(item) || !item.Host().ActiveSelf()) return;
         actions.release(item);
         if (idle.size() < limit) {
             idle.emplace_back(item);

@@ -37,7 +37,12 @@ void Scene::Load(const std::string& name) {
 
 void Scene::Extend(const Builder& builder) {
     Scene scene;
-    builder(scene);
+    try {
+        builder(scene);
+    } catch (...) {
+        for (Object* root : scene.roots) DestroyImmediate(root);
+        throw;
+    }
     World::Get().Wake(scene.roots);
 }
 

@@ -9,7 +9,12 @@ namespace {
 
 Object& BuildAsleep(const Template& source, Object* parent) {
     Object& object = World::Get().Create(source.Name(), parent, {});
-    source.BuildInto(object);
+    try {
+        source.BuildInto(object);
+    } catch (...) {
+        DestroyImmediate(object);
+        throw;
+    }
     return object;
 }
 
@@ -35,8 +40,9 @@ void Template::BuildInto(Object& object) const { Defined().builder(object); }
 const Object& Template::Prototype() const {
     Ref<Object>& prototype = Defined().prototype;
     if (!prototype) {
-        prototype = World::Get().CreatePrototype(Name());
-        BuildInto(*prototype);
+        Object& built = World::Get().CreatePrototype(Name());
+        BuildInto(built);
+        prototype = built;
     }
     return *prototype;
 }

@@ -38,7 +38,8 @@ private:
     std::shared_ptr<Definition> definition;
 };
 
-// Each builds a new object, places it, and then creates and enables it. An empty template throws.
+// Each builds a new object, places it, and then creates and enables it. An empty template throws, and so does
+// one whose builder throws: nothing half built stays behind.
 
 Object& Instantiate(const Template& source);
 /// Keeps the template's own rotation.

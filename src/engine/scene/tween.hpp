@@ -31,7 +31,7 @@ private:
 
 class [[nodiscard]] Tween {
 public:
-    enum class Repeat { Never, Restart, Yoyo };
+    enum class Repeat { Never, Yoyo };
 
     /// From whatever `get(target)` gives when this part begins, through `set(target, value)`. Both may be methods.
     template <class Target, class Get, class Set, class Value>

@@ -1,6 +1,5 @@
 #include "engine/scene/tween_player.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/scene/time.hpp"
 
 namespace engine {
@@ -11,18 +10,26 @@ PlayingTween::PlayingTween(const Tracked& tweenOwner, Tween played) : owner(twee
 
 void PlayingTween::Advance() {
     const float step = tween.realTime ? Time::RealDelta() : Time::Delta();
-    if (step == 0.f) return;
+    if (!IsAlive() || step == 0.f) return;
+    try {
+        AdvanceBy(step);
+    } catch (const std::exception& error) {
+        LogFailureOf(owner, error);
+        Stop();
+    }
+}
+
+void PlayingTween::AdvanceBy(float step) {
     elapsed += step;
-
-    float progress = duration > 0.f ? elapsed / duration : 1.f;
-    if (tween.repeat == Tween::Repeat::Yoyo) progress = PingPong(progress, 1.f);
-    if (tween.repeat == Tween::Repeat::Restart) progress -= std::floor(progress);
-
-    if (tween.repeat == Tween::Repeat::Never && progress >= 1.f) {
+    if (tween.repeat == Tween::Repeat::Yoyo && duration > 0.f) {
+        // Left to grow, the sum would after some hours be too coarse for a frame's step.
+        elapsed = std::fmod(elapsed, 2.f * duration);
+        Seek(Eased(tween.ease, PingPong(elapsed / duration, 1.f)) * duration);
+    } else if (elapsed < duration) {
+        Seek(Eased(tween.ease, elapsed / duration) * duration);
+    } else {
         for (; part < tween.parts.size(); ++part) Apply(1.f);
         Stop();
-    } else {
-        Seek(Eased(tween.ease, progress) * duration);
     }
 }
 
@@ -52,14 +59,7 @@ TweenHandle TweenPlayer::Start(const Tracked& owner, Tween tween) {
 }
 
 void TweenPlayer::Run() {
-    for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
-        try {
-            if (playing[i]->IsAlive()) playing[i]->Advance();
-        } catch (const std::exception& error) {
-            playing[i]->Stop();
-            Log::Error(error.what());
-        }
-    }
+    for (std::size_t i = 0, count = playing.size(); i < count; ++i) playing[i]->Advance();
     std::erase_if(playing, [](const auto& tween) { return !tween->IsAlive(); });
 }
 

@@ -13,9 +13,11 @@ public:
 
     bool IsAlive() const { return owner != nullptr; }
     void Stop() { owner = nullptr; }
+    /// By this frame's time. A setter that throws is logged and ends the tween.
     void Advance();
 
 private:
+    void AdvanceBy(float step);
     void Seek(float time);
     void Apply(float t);
 

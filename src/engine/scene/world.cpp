@@ -15,10 +15,9 @@ Object& World::Create(Symbol name, Object* parent, Vec2 position) {
     Object& object = *objects.emplace_back(std::make_unique<Object>());
     object.worldSlot = static_cast<std::uint32_t>(objects.size() - 1);
     object.name = name;
-    object.parent = parent;
     object.localPosition = position;
     object.asleep = true;
-    SiblingsOf(object).Append(object);
+    Place(object, parent);
     return object;
 }
 
@@ -76,8 +75,14 @@ void World::CatchUpMarked(std::size_t first) {
 
 void World::Move(Object& object, Object* newParent) {
     SiblingsOf(object).Remove(object);
-    object.parent = newParent;
+    Place(object, newParent);
+}
+
+void World::Place(Object& object, Object* parent) {
+    object.parent = parent;
     SiblingsOf(object).Append(object);
+    // A destroyed parent's memory goes at the end of the frame, and a latecomer must not outlast it.
+    if (parent && parent->destroyed) Doom(object);
 }
 
 void World::Reschedule(Component& component) {
@@ -120,6 +125,8 @@ void World::DestroyTogether(std::span<Object* const> tops) {
 
     for (Object* top : tops) {
         for (Component* component : top->GetAllInChildren<Component>(Include::Inactive)) {
+            // Destroyed in the middle of being switched off, it may not have heard of that yet.
+            component->CatchUp();
             if (std::exchange(component->created, false)) component->Call(&Component::OnRemoved);
         }
     }
@@ -149,11 +156,14 @@ void World::Sweep() {
         if (due && sentence.object) Doom(*sentence.object);
         return due || !sentence.object;
     });
-    for (std::size_t i = 0; i < doomed.size(); ++i) DestroyImmediate(doomed[i]);
-    doomed.clear();
+    // Each may give the other more to do: an object ends its routines, and a routine's locals may destroy objects.
+    do {
+        for (std::size_t i = 0; i < doomed.size(); ++i) DestroyImmediate(doomed[i]);
+        doomed.clear();
+        routines.DropEnded();
+    } while (!doomed.empty());
 
     for (StepList& list : steps) list.CloseGaps();
-    routines.DropEnded();
     graveyard.clear();
 }
 

@@ -56,6 +56,7 @@ private:
     };
 
     ObjectList& SiblingsOf(Object& object) { return object.parent ? object.parent->children : roots; }
+    void Place(Object& object, Object* parent);
     void MarkActivity(Object& object);
     void CatchUpMarked(std::size_t first);
     void DestroyTogether(std::span<Object* const> tops);

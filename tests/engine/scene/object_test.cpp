@@ -1,5 +1,7 @@
+#include "engine/core/event.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/probe.hpp"
+#include "engine/scene/tween.hpp"
 
 namespace engine {
 namespace {
@@ -70,6 +72,43 @@ TEST_F(Objects, ImmediateDestructionIsSafeFromEveryCallback) {
     }
 }
 
+TEST_F(Objects, DestroyedWhileBeingSwitchedOffTheyAreStillDisabledFirst) {
+    Object& parent = Object::Create("parent");
+    Probe& first = parent.AddChild("a").Add<Probe>(diary);
+    Object& second = parent.AddChild("b").Add<Probe>(diary).Host();
+    first.on["disable"] = [&] { DestroyImmediate(second); };
+    TakeDiary();
+    parent.SetActive(false);
+
+    EXPECT_THAT(diary, ElementsAre("a disable", "b disable", "b removed"));
+}
+
+TEST_F(Objects, WhatJoinsADestroyedParentGoesWithIt) {
+    Object& parent = Object::Create("parent");
+    const Ref<Object> adopted = AddProbe("adopted").Host();
+    DestroyImmediate(parent);
+    const Ref<Object> born = parent.AddChild("born");
+    adopted->SetParent(&parent);
+    Frames(1);
+
+    EXPECT_FALSE(born || adopted);
+    EXPECT_EQ(Count("adopted removed"), 1);
+}
+
+TEST_F(Objects, NoneCanGoBelowItself) {
+    Object& parent = Object::Create("parent");
+    EXPECT_THROW(parent.SetParent(&parent.AddChild("child")), std::logic_error);
+}
+
+TEST_F(Objects, ABuilderThatThrowsLeavesNothingHalfBuilt) {
+    const Template broken("a", [](Object&) { throw std::runtime_error("oh"); });
+    EXPECT_THROW(Instantiate(broken), std::runtime_error);
+    EXPECT_THROW(Scene::Extend([&](Scene& scene) { scene.Add(broken); }), std::runtime_error);
+    EXPECT_EQ(Loop::ObjectCount(), 0u);
+
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(broken.Prototype(), std::runtime_error);
+}
+
 TEST_F(Objects, ADelayedDestructionCountsGameTime) {
     const Ref<Object> object = Object::Create("a");
     Destroy(*object, 0.1f);
@@ -133,14 +172,21 @@ TEST_F(Objects, ChildrenFollowAMirroredTurnedParent) {
 }
 
 TEST_F(Objects, AnExceptionIsLoggedWithTheNameAndTheFrameGoesOn) {
-    std::string logged;
-    const Log::Sink before = Log::Redirect([&](Log::Level, std::string_view message) { logged = message; });
-    AddProbe("a").on["frame"] = [] { throw std::runtime_error("oh"); };
+    Diary logged;
+    const Log::Sink before = Log::Redirect([&](Log::Level, std::string_view message) { logged.emplace_back(message); });
+    const auto fail = [](auto&&...) { throw std::runtime_error("oh"); };
+    AddProbe("a").on["frame"] = fail;
     AddProbe("b");
+
+    Object& tweened = Object::Create("tweened");
+    Tween::To(tweened, &Object::LocalRotation, fail, 90.f, 1.f).Play(tweened);
+    Event<> event;
+    event.Subscribe(AddProbe("listener"), fail);
+    event.Raise();
     Frames(1);
     Log::Redirect(before);
 
-    EXPECT_EQ(logged, "a: oh");
+    EXPECT_THAT(logged, ElementsAre("listener: oh", "a: oh", "tweened: oh"));
     EXPECT_EQ(Count("b frame"), 1);
 }
 

@@ -39,6 +39,12 @@ Routine SwitchOffHost(Object* host, int* reached) {
 
 Routine Receive(Future<int> future, int* received) { *received = co_await future; }
 
+/// Does something when the routine is freed, as one that gives back what it borrowed would.
+Routine HoldUntilStopped(std::function<void()> farewell) {
+    const std::shared_ptr<void> guard(nullptr, [&](void*) { farewell(); });
+    co_await Seconds(1000.f);
+}
+
 class Routines : public SceneTest {
 protected:
     Probe& owner = AddProbe("owner");
@@ -84,6 +90,21 @@ TEST_F(Routines, EndWithTheirObjectEvenIfItComesBackInTheSameFrame) {
 
     EXPECT_EQ(count, 1);
     EXPECT_EQ(reached, 1);
+}
+
+TEST_F(Routines, TheLocalsOfAStoppedOneMayStartOthers) {
+    int count = 0;
+    Probe& leaver = AddProbe("leaver");
+    leaver.StartRoutine(HoldUntilStopped([&] {
+        for (int i = 0; i < 100; ++i) owner.StartRoutine(CountFrames(&count));
+    }));
+    owner.StartRoutine(CountFrames(&count));
+    Destroy(leaver.Host());
+    Frames(1);
+    count = 0;
+    Frames(1);
+
+    EXPECT_EQ(count, 101);
 }
 
 TEST_F(Routines, AnInnerRoutineThrowsIntoItsCaller) {

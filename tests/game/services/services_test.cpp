@@ -43,6 +43,7 @@ TEST_F(Pools, ReportTheirLimitAndCopeWithDestroyedObjects) {
     EXPECT_EQ(out.size(), 30u);
 
     DestroyImmediate(out[0]->Host());
+    Sparks::Return(*out[0]);
     Sparks::Return(*out[1]);
     Sparks::Return(*out[1]);
     Sparks::Return(*out[2]);
