@@ -39,6 +39,7 @@ void WaveManager::Prepare() {
     initWaveManager();
     GameManager::Instance->startGameAction.Subscribe(*this, &WaveManager::initWaveManager);
     GameManager::Instance->waveResumeAction.Subscribe(*this, &WaveManager::OnWaveResume);
+    GameManager::Instance->endGameAction.Subscribe(*this, &WaveManager::OnEndGame);
     if (waveTimer) {
         defaultFontSize = waveTimer->style.size;
         defaultColor = waveTimer->color;
@@ -161,7 +162,14 @@ void WaveManager::ShowEarlyCards() {
 void WaveManager::ShowCard(const TutorialCard& card) {
     Time::SetScale(0.f);
     tutorialCanvas->Host().SetActive(true);
-    tutorialCanvas->ShowTutorial(card, [] { Time::SetScale(1.f); });
+    tutorialCanvas->ShowTutorial(card, [] {
+        if (!GameManager::RunIsOver()) Time::SetScale(1.f);
+    });
+}
+
+// The contacts of the step in which a card comes up are still delivered, and one may be the player's last.
+void WaveManager::OnEndGame() {
+    if (TutorialCanvas::IsCardUp()) tutorialCanvas->Close();
 }
 
 void WaveManager::EndWave() {
@@ -192,8 +200,11 @@ void WaveManager::EndWave() {
     }
 }
 
-void WaveManager::DestroyAllEnemies() const {
-    if (destroyAllEnemiesOnWaveEnd) DestroyAllWithTag(EnemyHelper::activeEnemyTag);
+void WaveManager::DestroyAllEnemies() {
+    if (!destroyAllEnemiesOnWaveEnd) return;
+    DestroyAllWithTag(EnemyHelper::activeEnemyTag);
+    // Groups arrive between frames, so the very last can be a moment late for the gong.
+    StopAllRoutines();
 }
 
 void WaveManager::DestroyAllXp() { DestroyAllWithTag(Xp::tag); }

@@ -47,6 +47,7 @@ private:
     const WaveLevel& Wave() const { return *waveLevels.at(CurrentWave); }
     void ManageCurrentWaveEnemies();
     void OnWaveResume() { waveEnded = false; }
+    void OnEndGame();
 
     void ShowCountdown(int remaining);
     bool GroupIsDue(int remaining) const;
@@ -59,7 +60,8 @@ private:
     void ShowCard(const TutorialCard& card);
 
     void EndWave();
-    void DestroyAllEnemies() const;
+    /// Also those that are only announced.
+    void DestroyAllEnemies();
     static void DestroyAllXp();
     static Routine PauseGame();
 

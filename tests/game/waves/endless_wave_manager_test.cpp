@@ -30,6 +30,18 @@ TEST_F(Endless, GrowsFasterAndStrongerUpToTheCap) {
     EXPECT_EQ(director.enemiesAliveText->text, Format("Enemies alive: {}", director.enemiesAlive));
 }
 
+TEST_F(Endless, ALevelGainedAsThePlayerFallsLeavesTheEndPanelUp) {
+    for (const bool levelFirst : {true, false}) {
+        Enter("EndlessGame");
+        if (levelFirst) run().AddXp(run().RequiredXpForNextLevel());
+        GameManager::Instance->EndGame();
+        if (!levelFirst) run().AddXp(run().RequiredXpForNextLevel());
+        Step(1.f);
+        EXPECT_TRUE(FindObject("EndGamePanel")) << levelFirst;
+        EXPECT_FALSE(FindObject("ItemCard")) << levelFirst;
+    }
+}
+
 TEST_F(Endless, ALevelPausesOnlyWhileTheModeLasts) {
     run().AddXp(run().RequiredXpForNextLevel());
     EXPECT_EQ(Time::Scale(), 0.f);

@@ -68,6 +68,29 @@ TEST_F(Waves, CountDownClearTheArenaAndPauseForTheChoice) {
     EXPECT_EQ(director.waveLevelGame->text, "Wave 2");
 }
 
+TEST_F(Waves, NoGroupArrivesAfterTheGongAtALowFrameRate) {
+    frameSeconds = 0.093f;
+    first.enemiesPerSecond = 50.f;
+    first.enemySpawnObjects = {{content::EnemyTemplate("EnemyBase"), 1}};
+    director.initWaveManager();
+    director.maxEnemiesAlive = 10000;
+
+    PlayToThePause();
+    EXPECT_EQ(director.enemiesAlive, 0);
+}
+
+TEST_F(Waves, TheExplosionTimerRunsOnIntoTheNextWave) {
+    first.spawnExplosions = second.spawnExplosions = true;
+    first.timeBetweenExplosions = second.timeBetweenExplosions = 4.f;
+    second.totalExplosionsInWave = 1;
+    director.initWaveManager();
+    PlayToThePause();
+
+    GameManager::Instance->WaveResume();
+    StepFrames();
+    EXPECT_TRUE(FindObject(director.explosionSpawnerTemplate.Name()));
+}
+
 TEST_F(Waves, AFullArenaHoldsBackTheHazardsAndSpentSpawnersGo) {
     first.durationInSeconds = 60;
     first.enemiesPerSecond = 5.f;
@@ -126,6 +149,13 @@ TEST_F(FirstRun, ThreeCardsStopTheFirstWaveAndNeverComeAgain) {
     }
     EXPECT_EQ(pauses, 0);
     EXPECT_FALSE(PersistentDataManager::Load().showTutorial);
+}
+
+TEST_F(FirstRun, ADeathUnderACardTakesTheCardAwayAndTimeStaysStopped) {
+    ASSERT_TRUE(StepUntil(TutorialCanvas::IsCardUp));
+    Player().Require<Health>().Die();
+    EXPECT_FALSE(TutorialCanvas::IsCardUp());
+    EXPECT_EQ(Time::Scale(), 0.f);
 }
 
 }  // namespace
