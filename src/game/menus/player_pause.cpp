@@ -27,6 +27,9 @@ void PlayerPause::DisableStep() {
     if (pauseAction) pauseAction->started.Unsubscribe(*this);
     // A press in the very frame in which a wave ends must not wait for the next wave.
     playerHasPaused = false;
+    // An enemy struck just before a pause dies in it, which can end the run or gain a level. Resuming would then run
+    // the game under the menu that has taken over.
+    if (settings) settings->SetActive(false);
 }
 
 void PlayerPause::ShowSettings(bool show) {

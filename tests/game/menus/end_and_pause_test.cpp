@@ -53,6 +53,16 @@ TEST(Pause, IsNoToggleAndEndsWithTheResumeButton) {
     EXPECT_TRUE(FindObject("Hud"));
 }
 
+TEST(Pause, GivesWayToTheItemChoiceAndToTheEndPanel) {
+    for (const auto takeOver : {&GameManager::WavePause, &GameManager::EndGame}) {
+        RunMenu game;
+        game.Press(Control::KeyEscape);
+        ASSERT_TRUE(FindObject("PauseMenu"));
+        (*GameManager::Instance.*takeOver)();
+        EXPECT_FALSE(FindObject("PauseMenu"));
+    }
+}
+
 TEST(Pause, IsDeafDuringTheItemChoiceAndUnderATutorialCard) {
     RunMenu game({.waves = true, .tutorialCards = true});
     int pauses = 0;
