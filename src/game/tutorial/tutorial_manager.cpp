@@ -1,6 +1,5 @@
 #include "game/tutorial/tutorial_manager.hpp"
 
-#include "engine/render/camera.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/enemies/enemy_health.hpp"
 #include "game/flow/game_manager.hpp"
@@ -33,6 +32,7 @@ void TutorialManager::DisableStep() {
 
 void TutorialManager::Prepare() {
     GameSettings::Instance().selectedWeapon = nullptr;
+    mainCamera = Camera::Main();
     friendBasePosition = targetCharacterTransform->Position();
     tutorialText->Host().SetActive(true);
     StartRoutine(RunTutorial());
@@ -68,7 +68,7 @@ void TutorialManager::HandleFriendMovement() {
         }
         guide.SetPosition(friendBasePosition + Vec2{0.f, floatAmplitude * std::sin(Time::Now() * floatFrequency)});
     }
-    speechBubble->MoveToScreenPoint(Camera::Main()->WorldToScreen(guide.Position() + offset));
+    speechBubble->MoveToScreenPoint(mainCamera->WorldToScreen(guide.Position() + offset));
 }
 
 void TutorialManager::WalkToAltar() {
@@ -162,7 +162,7 @@ void TutorialManager::SpawnRangeEnemies() {
     DespawnEnemies();
     for (int i = 0; i < numberOfEnemies; ++i) {
         const Vec2 wanted = playerTransform->Position() + spawnRadius * Random::InsideUnitCircle().Normalized();
-        const Vec2 position{MapManager::BoundValue(wanted.x), MapManager::BoundValue(wanted.y)};
+        const Vec2 position = MapManager::BoundPoint(wanted);
 
         Object& enemy = Instantiate(rangeEnemyTemplate, position);
         enemy.Require<EnemyHealth>().pooled = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/input_action.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
 #include "game/prelude.hpp"
 
@@ -57,6 +58,7 @@ private:
     void SpawnRangeEnemies();
     void DespawnEnemies();
 
+    Ref<Camera> mainCamera;
     std::vector<Ref<Object>> spawnedEnemies;
     Vec2 altarTargetPosition;
     Vec2 friendBasePosition;

@@ -2,6 +2,7 @@
 
 #include "content/actors/pickups.hpp"
 #include "content/data/weapons.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/actors/comparison_bars.hpp"
 #include "game/actors/floating_dust_text.hpp"
@@ -122,6 +123,16 @@ TEST_F(Actors, AnOrbLiesStillOnceThePlayerIsGone) {
     const Vec2 left = orb.Host().Position();
     Step(1.f);
     EXPECT_EQ(orb.Host().Position(), left);
+}
+
+TEST_F(Actors, OnlyThePlayerSetsAnOrbOff) {
+    const Xp& orb = DropOrb(20.f, 11);
+    const Vec2 dropped = orb.Host().Position();
+    Object& stranger = Object::Create("Stranger", dropped + Vec2{2.f, 0.f});
+    stranger.AddChild("Center");
+    orb.Host().SendContact(stranger.Add<CircleCollider>(1.f));
+    Step(0.5f);
+    EXPECT_EQ(orb.Host().Position(), dropped);
 }
 
 TEST_F(Actors, ABossOrbPaysOnceWhileItLingers) {

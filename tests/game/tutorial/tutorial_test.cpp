@@ -71,6 +71,18 @@ TEST_F(Lesson, IsPlayedToItsEndAndTheDashWorksAfterwards) {
     EXPECT_GT(Player().Position().Length(), 3.f);
 }
 
+TEST_F(Lesson, AWeaponTakenEarlyBreaksNothing) {
+    Player().Teleport(lesson->altarTransform->Position());
+    ASSERT_TRUE(StepUntil([&] { return run().selectedWeapon != nullptr; }));
+    run().armor = 100000;
+    run().rangePercentage = run().rangeDamagePercentage = 1000;
+
+    PlayUpToTheDodgeTest(false);
+    Hear("Well done. Each weapon");
+    EXPECT_GT(run().killCount, 0);
+    EXPECT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }));
+}
+
 TEST_F(Lesson, ItsEnemiesStandInsideTheArenaAndAreNeverPooled) {
     PlayUpToTheDodgeTest(true);
     Player().Teleport({29.f, 27.f});
