@@ -53,10 +53,9 @@ EnemyLook& BuildCreature(Object& self, const Anatomy& anatomy, float size) {
     return EnemyLook::AddTo(self, anatomy, size);
 }
 
-/// A boss stands in its own light. It is under fire nearly all the time, so a full flash would keep it white.
+/// A boss stands in its own light.
 void DressAsBoss(Object& self, float lightRadius, Color lightColor) {
     self.Child("Enemy")->Add<Light2D>(lightRadius, lightColor, 0.5f);
-    self.ForEachInChildren<SpriteRenderer>([](SpriteRenderer& part) { part.material.hitEffectLimit = 0.1f; });
 }
 
 template <class Kind>

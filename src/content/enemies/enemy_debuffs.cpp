@@ -27,7 +27,7 @@ ParticleSettings DrippingBlood(float radius) {
             .speed = {0.5f, 2.f},
             .gravity = {0.f, -11.f},
             .size = {0.35f, 0.55f},
-            .color = {Color::Hex(0xe060b8), Color::Hex(0xb03088)},
+            .color = {Color::Hex(0xd8407c), Color::Hex(0xa01850)},
             .colorOverLife = fadeLate};
 }
 
@@ -35,14 +35,14 @@ ParticleSettings GreenFlames(float radius) {
     return {.sprite = Sprites::Get("fx/flame"),
             .material = Material::Additive(0.5f),
             .burst = 3,
-            .rate = 24.f * radius,
+            .rate = 14.f * radius,
             .worldSpace = false,
-            .shape = EmitterShape::Disc(0.85f * radius),
+            .shape = {EmitterShape::Kind::Ring, Vec2::All(0.75f * radius)},
             .direction = 90.f,
             .spread = 20.f,
             .lifetime = {0.35f, 0.6f},
             .speed = {1.2f, 2.4f},
-            .size = {0.6f, 1.1f},
+            .size = {0.55f, 0.95f},
             .sizeOverLife = {0.5f, 1.f, 0.7f, 0.1f},
             .colorOverLife = {Color::Hex(0xd8ff90), Color::Hex(0x50f060), Color::Hex(0x10b060, 0.5f)}};
 }

@@ -54,7 +54,8 @@ void EnemyLook::Build() {
 }
 
 SpriteRenderer& EnemyLook::AddPart(std::string_view art, int order, const Material& material) {
-    return body->AddChild(art).Add<SpriteRenderer>(EnemySprite(art), Sorting{SortingLayer::Figures, order}, material);
+    return *parts.emplace_back(
+        body->AddChild(art).Add<SpriteRenderer>(EnemySprite(art), Sorting{SortingLayer::Figures, order}, material));
 }
 
 void EnemyLook::EnableStep() { motion = {}; }
@@ -65,6 +66,7 @@ void EnemyLook::DrawStep() {
     PoseLimbs();
     ShowIntent();
     ShowRim();
+    ShowFlash();
 }
 
 // However an enemy leaves, by death or with the end of a wave, it goes back to ink.
@@ -97,8 +99,11 @@ void EnemyLook::Observe(float delta) {
     motion.recoil = motion.windUp > 0.9f && windUp == 0.f ? 1.f : motion.recoil * (1.f - Approach(9.f, delta));
     motion.windUp = windUp;
 
-    const bool hit = health->GetHealthPoints() < std::exchange(motion.lastHealth, health->GetHealthPoints());
-    motion.flinch = hit ? 1.f : motion.flinch * (1.f - Approach(14.f, delta));
+    const int before = std::exchange(motion.lastHealth, health->GetHealthPoints());
+    const int lost = before - motion.lastHealth;
+    motion.flinch = lost > 0 ? 1.f : motion.flinch * (1.f - Approach(14.f, delta));
+    const float blow = lost > 0 ? std::min(3.f * static_cast<float>(lost) / static_cast<float>(before), 0.8f) : 0.f;
+    motion.flash = std::max(blow, motion.flash * (1.f - Approach(20.f, delta)));
 }
 
 void EnemyLook::PoseBody() {
@@ -156,6 +161,16 @@ void EnemyLook::ShowRim() {
     const Color color = enemy->SlowPercentage > 0.f ? EnemyColors::ice : rim;
     enemy->GetShaderManager().applyOutlineColor(color);
     enemy->GetShaderManager().applyOutlineThickness(color.a > 0.f ? 0.012f : 0.f);
+}
+
+// Every tick of fire or bleeding sets off the full white flash. To stay ink, the figure shows only a blink of it, as
+// bright as the blow was heavy. The red glow before a charge is a warning, and stays strong.
+void EnemyLook::ShowFlash() {
+    constexpr float afterglow = 0.05f;
+    for (SpriteRenderer* part : parts) {
+        const bool warning = part->material.hitEffectColor.g == 0.f;
+        part->material.hitEffectLimit = warning ? 0.75f : std::max(motion.flash, afterglow);
+    }
 }
 
 }  // namespace content

@@ -39,6 +39,7 @@ private:
     void PoseLimbs();
     void ShowIntent();
     void ShowRim();
+    void ShowFlash();
 
     const Anatomy& anatomy;
     float size;
@@ -47,6 +48,7 @@ private:
     Ref<Object> body, shadow;
     Ref<SpriteRenderer> muzzleGlow;
     Ref<Lane> chargeLane;
+    std::vector<Ref<SpriteRenderer>> parts;
     std::vector<MovingLimb> limbs;
 
     /// What one life remembers from frame to frame.
@@ -58,9 +60,10 @@ private:
         float pace = 0.f;    // 1 at its chase speed
         float facing = 1.f;  // follows the mirroring, a little late
         float windUp = 0.f;
-        // These jump to 1 and die away.
+        // These jump up and die away.
         float recoil = 0.f;
         float flinch = 0.f;
+        float flash = 0.f;
         int lastHealth = 0;
     } motion;
 };

@@ -52,7 +52,7 @@ void Lane::DrawStep() {
         const Vec2 reach = Direction(from, to) * (width / 2.f);
         Lay(*rearCap, from, from - reach, width, Color::White());
         Lay(*frontCap, to, to + reach, width, Color::White());
-        const float chevronSize = std::max(0.36f * width, 0.9f);
+        const float chevronSize = std::max(0.24f * width, 0.9f);
         chevrons->repeatLength = 1.7f * chevronSize;
         Lay(*chevrons, from, to, chevronSize, Color::White().WithAlpha(0.5f + 0.15f * std::sin(age * 12.f)));
     } else {

@@ -38,12 +38,21 @@ private:
     Ref<Text> text;
 };
 
-/// Gives the dark red digits of a wave's last seconds a pale rim, which they need to stand out from the meadow.
-class ContrastingRim : public Component {
+/// The dark red digits of a wave's last seconds would be lost on the meadow. They light up with each tick.
+class LastSecondsGlow : public Component {
     void DrawStep() override {
         Text& text = Host().Require<Text>();
-        text.style.outlineColor = text.color.g < 0.5f ? Palette::bright : Palette::ink;
+        if (std::exchange(digits, text.text) != text.text) tickedAt = Time::Now();
+
+        const bool lastSeconds = text.color.g < 0.5f;
+        const float beat = lastSeconds ? std::exp(-6.f * (Time::Now() - tickedAt)) : 0.f;
+        text.style.outlineColor = lastSeconds ? Color::Hex(0xfff0dc) : Palette::ink;
+        if (lastSeconds) text.color = Lerp(Color::Hex(0xd81c1c), Color::Hex(0xff6a40), beat);
+        Host().SetLocalScale(Vec2::All(1.f + 0.25f * beat));
     }
+
+    std::string digits;
+    float tickedAt = 0.f;
 };
 
 void AddLevelRing(Object& hud) {
@@ -84,7 +93,7 @@ void AddWaveTexts(Object& canvas, Hud& hud) {
     hud.waveLabel->Host().Add<WaveIndicatorText>();
     hud.waveTimer = AddLabel(banner, "WaveTimer", Placement::CenteredAt(Anchor::top, {0.f, -82.f}, {300.f, 80.f}), "",
                              Outlined(BoldStyle(68.f)));
-    hud.waveTimer->Host().Add<ContrastingRim>();
+    hud.waveTimer->Host().Add<LastSecondsGlow>();
     banner.Add<ShownWith>(*hud.waveLabel);
 }
 

@@ -8,13 +8,13 @@
 namespace content {
 namespace {
 
-constexpr Vec2 cardSize{700.f, 226.f};
-constexpr float textLeft = 224.f;
-constexpr float valueColumn = 74.f;
+constexpr Vec2 cardSize{730.f, 226.f};
+constexpr float textLeft = 228.f;
+constexpr float valueColumn = 66.f;
 constexpr Color tierLights[] = {Color::Hex(0x9fe0bd), Color::Hex(0x6fb8ff), Color::Hex(0xc88cff), Color::Hex(0xffd36b)};
 
 constexpr Placement AroundIcon(float size) {
-    return Placement::CenteredAt(Anchor::left, {116.f, 0.f}, Vec2::All(size));
+    return Placement::CenteredAt(Anchor::left, {112.f, 0.f}, Vec2::All(size));
 }
 
 /// Lines the values up on their right edge. A row without one is a sentence, and takes the whole width.
@@ -23,7 +23,9 @@ class ValueColumn : public Component {
         Text& value = Host().Child("Value")->Require<Text>();
         if (value.text.empty()) {
             Host().Require<UiRect>().layout.spacing = 0.f;
-            Host().Child("Label")->Require<Text>().style.size = 23.f;
+            Text& sentence = Host().Child("Label")->Require<Text>();
+            sentence.style.size = 23.f;
+            sentence.color = Color::Hex(0xffe9b8);
         } else {
             Host().Child("Sign")->Require<UiRect>().size.x = std::max(valueColumn - value.PreferredWidth(), 0.f);
             value.Frame().anchoredPosition.x = -8.f;
@@ -42,10 +44,10 @@ void BuildValueRow(Object& row) {
     rect.layout = Layout::Row(10.f, Anchor::left);
     rect.fitHeight = true;
 
-    AddLabel(row, "Sign", Placement::Sized({0.f, 34.f}), "", BoldStyle(28.f), Anchor::right).overflow =
+    AddLabel(row, "Sign", Placement::Sized({0.f, 32.f}), "", BoldStyle(27.f), Anchor::right).overflow =
         Text::Overflow::Spill;
-    AddFittedLabel(row, "Value", "", BoldStyle(28.f));
-    UiRect& label = AddLabel(row, "Label", Placement::Sized({}), "", BodyStyle(27.f), Anchor::left).Frame();
+    AddFittedLabel(row, "Value", "", BoldStyle(27.f));
+    UiRect& label = AddLabel(row, "Label", Placement::Sized({}), "", BodyStyle(26.f), Anchor::left).Frame();
     label.grow = 1.f;
     label.fitHeight = true;
     row.Add<ValueColumn>();
@@ -58,7 +60,7 @@ Object& AddTierGlow(Object& card, int tier) {
 
     AddImage(glow, "Wash", Placement::Fill({8.f, 8.f, 120.f, 8.f}), "ui/glow", light.WithAlpha(0.3f * strength))
         .additive = 1.f;
-    if (tier >= 2) AddRays(glow, AroundIcon(236.f), light.WithAlpha(strength), -9.f);
+    if (tier >= 2) AddRays(glow, AroundIcon(212.f), light.WithAlpha(0.8f * strength), -9.f);
     if (tier >= 3) {
         Image& edge = AddImage(glow, "Edge", Placement::Fill(-22.f), "ui/halo", light.WithAlpha(strength * 0.7f));
         edge.additive = 1.f;
@@ -87,7 +89,7 @@ void BuildItemCard(Object& card) {
     card.Add<UiRect>(Placement::Sized(cardSize));
     card.Add<Image>(Sprites::Get("run_menu/card"));
     card.Add<Button>();
-    card.Add<OnHoverScaleUp>();
+    card.Add<OnHoverScaleUp>().scale = 1.04f;  // any more and it touches its neighbours
 
     auto& itemCard = card.Add<ItemCard>();
     itemCard.itemValueTemplate = Template("ItemValue", BuildValueRow);
@@ -104,14 +106,14 @@ void BuildItemCard(Object& card) {
 
     Object& face = AddRect(card, "ItemImage").Host();
     AddImage(face, "Rahmen", Placement::Fill(-26.f), "ui/halo", Palette::bright);
-    AddImage(face, "Socket", AroundIcon(186.f), "run_menu/socket");
-    AddImage(face, "Icon", AroundIcon(152.f), "");
-    AddLabel(face, "Title", Placement::At(Anchor::topLeft, {textLeft, -18.f}, {420.f, 54.f}), "",
-             Shadowed(TitleStyle(41.f)), Anchor::left)
+    AddImage(face, "Socket", AroundIcon(174.f), "run_menu/socket");
+    AddImage(face, "Icon", AroundIcon(142.f), "");
+    AddLabel(face, "Title", Placement::At(Anchor::topLeft, {textLeft, -15.f}, {440.f, 50.f}), "",
+             Shadowed(TitleStyle(39.f)), Anchor::left)
         .overflow = Text::Overflow::Shrink;
 
-    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 70.f, 20.f, 18.f}),
-              Layout::Column(0.f, Anchor::left).Stretched());
+    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 62.f, 30.f, 16.f}),
+              Layout::Column(3.f, Anchor::left).Stretched());
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/services.hpp"
 
+#include "content/actors/numbers.hpp"
 #include "content/actors/pickups.hpp"
 #include "content/data/achievements.hpp"
 #include "content/data/items.hpp"
@@ -41,25 +42,6 @@ void AddCatalogue(Scene& scene) {
 void AddAchievements(Scene& scene) {
     auto& manager = scene.Add("AchievementManager").Add<AchievementManager>();
     for (Achievement* achievement : AllAchievements()) manager.achievements.emplace_back(achievement);
-}
-
-void BuildDamageNumber(Object& number) {
-    number.Add<WorldText>("", 1.25f);
-    auto& floating = number.Add<FloatingText>();
-    floating.destroyTime = 1.f;
-    floating.floatSpeed = 1.2f;
-    floating.offset = {0.f, 2.2f};
-    floating.randomizeIntensity = {1.f, 0.6f};
-}
-
-// The level ring sits in the top left corner, so its numbers start below it and rise towards it.
-void BuildXpNumber(Object& number) {
-    number.Add<WorldText>("", 0.025f);
-    auto& floating = number.Add<FloatingXpText>();
-    floating.destroyTime = 0.9f;
-    floating.floatSpeed = 1.6f;
-    floating.offset = {0.2f, -3.8f};
-    floating.randomizeIntensity = {0.5f, 0.8f};
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "content/actors/numbers.hpp"
+
+#include <span>
+
+#include "game/actors/floating_text.hpp"
+#include "game/run/damage_type.hpp"
+
+namespace content {
+namespace {
+
+using Kinds = StatisticIdentifierCollection;
+
+struct Lettering {
+    Color face;
+    Color rim = Color::Hex(0x0d0b1a);
+    /// Who keeps the place where two numbers meet.
+    float rank = 1.f;
+};
+
+/// Each kind of damage keeps its hue, but lighter: the pure colours are too dark to be read on the meadow.
+Lettering LetteringOf(const WorldText& number) {
+    static const std::pair<const DamageType*, Lettering> letterings[] = {
+        {&Kinds::Base, {.face = Color::White(), .rank = 2.f}},
+        {&Kinds::Explosion, {Color::Hex(0xc4c4cc)}},
+        {&Kinds::Electric, {Color::Hex(0x66f0ff)}},
+        {&Kinds::Blood, {Color::Hex(0xf08cb0), Color::Hex(0x4a0420)}},
+        {&Kinds::Light, {Color::Hex(0xffec66)}},
+        {&Kinds::Fire, {Color::Hex(0x8cff6a)}},
+        {&Kinds::Chaos, {Color::Black(), Color::Hex(0xc9a8ff)}},
+        {&Kinds::Enemy, {Color::Hex(0xff2840), Color::White(), 100.f}},
+    };
+    if (number.text.ends_with('!')) return {Color::Hex(0xff7a50), Color::Hex(0x30040c), 5.f};
+    for (const auto& [kind, lettering] : letterings) {
+        if (kind->color == number.color) return lettering;
+    }
+    return {number.color};
+}
+
+/// Steps aside from the numbers that are there already. Where there is no room, the lesser or older one gives way.
+/// All numbers of a kind rise at one speed, so those that start apart stay apart.
+class NumberLook : public Component {
+public:
+    /// The places to try, the best first, in the number's own widths and heights.
+    NumberLook(std::span<const Vec2> placesToTry, float seconds) : places(placesToTry), lifetime(seconds) {}
+
+private:
+    void CreateStep() override { text = Host().Require<WorldText>(); }
+    void EnableStep() override { shownAt.reset(); }
+    void DisableStep() override { std::erase(shown, this); }
+
+    void DrawStep() override {
+        if (!shownAt) Appear();
+        float& alpha = text->material.color.a;
+        alpha = std::min(alpha, Clamp01(Freshness() * 5.f));
+    }
+
+    void Appear() {
+        const Lettering lettering = LetteringOf(*text);
+        text->color = lettering.face;
+        text->outlineColor = lettering.rim;
+        text->material.color.a = 1.f;
+        rank = lettering.rank;
+        shownAt = Time::Now();
+
+        constexpr float swelling = 1.2f;
+        const float em = text->size * Host().WorldScale().y * swelling;
+        size = {text->font->Width(text->text, em) + 0.2f * em, 0.85f * em};
+        TakePlace();
+    }
+
+    void TakePlace() {
+        Rect best;
+        float leastCovered = infinity;
+        for (const Vec2 place : places) {
+            const Rect box = Rect::Around(Host().Position() + place * size, size);
+            float covered = 0.f;
+            for (const NumberLook* other : shown) {
+                if (other->Box().Overlaps(box)) covered += other->rank * other->Freshness();
+            }
+            if (covered >= leastCovered) continue;
+            best = box;
+            leastCovered = covered;
+            if (covered == 0.f) break;
+        }
+        if (leastCovered > rank) return Hide();
+
+        for (NumberLook* other : shown) {
+            if (other->Box().Overlaps(best)) other->Hide();
+        }
+        std::erase_if(shown, [](const NumberLook* other) { return other->text->material.color.a == 0.f; });
+        Host().Teleport(best.Center());
+        shown.push_back(this);
+    }
+
+    void Hide() { text->material.color.a = 0.f; }
+    Rect Box() const { return Rect::Around(Host().Position(), size); }
+    /// From 1 down to 0 over its life.
+    float Freshness() const { return Clamp01(1.f - (Time::Now() - *shownAt) / lifetime); }
+
+    static inline std::vector<NumberLook*> shown;
+
+    std::span<const Vec2> places;
+    float lifetime;
+    Ref<WorldText> text;
+    std::optional<float> shownAt;
+    Vec2 size;
+    float rank = 1.f;
+};
+
+}  // namespace
+
+void BuildDamageNumber(Object& number) {
+    static constexpr Vec2 around[] = {{}, {0.f, 1.1f}, {1.1f, 0.3f}, {-1.1f, 0.3f}, {0.8f, 1.4f}, {-0.8f, 1.4f}};
+    number.Add<WorldText>("", 1.25f);
+    auto& floating = number.Add<FloatingText>();
+    floating.destroyTime = 0.85f;
+    floating.floatSpeed = 1.4f;
+    floating.offset = {0.f, 2.4f};
+    floating.randomizeIntensity = {0.7f, 0.3f};
+    number.Add<NumberLook>(around, floating.destroyTime);
+}
+
+// The level ring sits in the top left corner, so its numbers queue up below it and rise towards it.
+void BuildXpNumber(Object& number) {
+    static constexpr Vec2 below[] = {{}, {0.f, -1.05f}, {0.f, -2.1f}};
+    number.Add<WorldText>("", 0.022f);
+    auto& floating = number.Add<FloatingXpText>();
+    floating.destroyTime = 0.9f;
+    floating.floatSpeed = 1.f;
+    floating.offset = {0.f, -3.2f};
+    floating.randomizeIntensity = {};
+    number.Add<NumberLook>(below, floating.destroyTime);
+}
+
+}  // namespace content
