@@ -23,8 +23,10 @@ Photographer::Photographer(std::filesystem::path where) : folder(std::move(where
 
 void Photographer::Look() {
     const std::string now = ScreenName();
-    if (std::exchange(screen, now) != now) shownSince = Time::PreciseRealNow();
-    if (!Time::HasReachedReal(shownSince + (IsInMenu() ? menuSettlingTime : fightSettlingTime))) return;
+    // A menu slides in anew each time, while a fight goes on where a card or a pause stopped it.
+    if (std::exchange(screen, now) != now && IsInMenu()) secondsShown[screen] = 0.0;
+    secondsShown[screen] += Time::RealDelta();
+    if (secondsShown[screen] < (IsInMenu() ? menuSettlingTime : fightSettlingTime)) return;
     if (taken.insert(screen).second) Screenshot::Take().SavePng(folder / Format("{:02}-{}.png", taken.size(), screen));
 }
 

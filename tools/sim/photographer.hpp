@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,7 +19,7 @@ private:
     std::filesystem::path folder;
     std::set<std::string> taken;
     std::string screen;
-    double shownSince = 0.0;
+    std::map<std::string, double> secondsShown;
 };
 
 }  // namespace sim
