@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 
+#include <array>
 #include <future>
 #include <iostream>
 
 #include "engine/core/format.hpp"
+#include "engine/online/bounded_stream.hpp"
 #include "engine/online/rules.hpp"
 #include "server/api.hpp"
 
@@ -18,6 +20,25 @@ using Outcome = httplib::Server::HandlerResponse;
 /// Most of them only wait for a client; the store takes one call at a time.
 constexpr std::size_t threadCount = 32;
 constexpr int waitingConnections = 256;
+constexpr auto patienceWithClient = 5s;
+
+/// Serves one request for each connection, so that a refused, unread body is never taken for the next request.
+class BoundedServer final : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        engine::online::BoundedStream stream(socket, nullptr, patienceWithClient);
+        bool closedByClient = false;
+        const bool answered = process_request(stream, true, closedByClient, nullptr);
+
+        // Closing on unread bytes would reset the connection, and the answer might be lost with it.
+        shutdown(socket, SHUT_WR);
+        std::array<char, 4096> unread;
+        while (answered && stream.read(unread.data(), unread.size()) > 0) {
+        }
+        close(socket);
+        return answered;
+    }
+};
 
 Request Translate(const httplib::Request& request) {
     constexpr std::string_view scheme = "Bearer ";
@@ -65,7 +86,7 @@ void AddMissingReason(const httplib::Request&, httplib::Response& response) {
 }  // namespace
 
 HttpServer::HttpServer(engine::online::Service& service, const std::string& host, int wantedPort)
-    : http(std::make_unique<httplib::Server>()) {
+    : http(std::make_unique<BoundedServer>()) {
     const auto respond = [&service](const httplib::Request& request, httplib::Response& response) {
         Send(Respond(service, Translate(request)), response);
     };
@@ -75,8 +96,6 @@ HttpServer::HttpServer(engine::online::Service& service, const std::string& host
     http->set_pre_routing_handler(RefuseUnreadable);
     http->set_error_handler(AddMissingReason);
     http->set_payload_max_length(engine::online::mostBodyBytes);
-    // One request for each connection, so that a refused, unread body is never taken for the next request.
-    http->set_keep_alive_max_count(1);
     http->set_tcp_nodelay(true);
     http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(threadCount).release(); };
 

@@ -50,6 +50,7 @@ TEST(Server, TurnsBadRequestsDownWithAReasonAndChangesNothing) {
         {400, head("GET " + scores + "?limit=99999999999")},
         {400, head("GET " + scores + "?limit=101")},
         {404, head("GET /" + std::string(7000, 'a'))},
+        {400, head("GET " + scores, "A: " + std::string(5000, 'a') + "\r\nB: " + std::string(5000, 'b') + "\r\n")},
         {400, "Good evening\r\n\r\n"},
     };
     for (const auto& [status, request] : cases) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/format.hpp"
+#include "engine/online/bounded_stream.hpp"
 #include "engine/online/online_error.hpp"
 #include "engine/online/rules.hpp"
 
@@ -19,9 +20,25 @@ void BlockBrokenPipeSignalOnThisThread() {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
-std::unique_ptr<httplib::ClientImpl> MakeClient(const ServerAddress& address) {
-    if (!address.secure) return std::make_unique<httplib::ClientImpl>(address.host, address.port);
-    auto client = std::make_unique<httplib::SSLClient>(address.host, address.port);
+template <class Library>
+class BoundedClient final : public Library {
+public:
+    BoundedClient(const ServerAddress& address, std::chrono::milliseconds patience)
+        : Library(address.host, address.port), patience(patience) {}
+
+private:
+    bool process_socket(const typename Library::Socket& socket,
+                        std::function<bool(httplib::Stream&)> exchange) override {
+        BoundedStream stream(socket.sock, socket.ssl, patience);
+        return exchange(stream);
+    }
+
+    const std::chrono::milliseconds patience;
+};
+
+std::unique_ptr<httplib::ClientImpl> MakeClient(const ServerAddress& address, std::chrono::milliseconds patience) {
+    if (!address.secure) return std::make_unique<BoundedClient<httplib::ClientImpl>>(address, patience);
+    auto client = std::make_unique<BoundedClient<httplib::SSLClient>>(address, patience);
     client->enable_server_certificate_verification(true);
     return client;
 }
@@ -95,7 +112,7 @@ HttpAnswer HttpClient::Send(const HttpRequest& request) {
     };
 
     Watchdog watchdog(*this);
-    const auto client = MakeClient(address);
+    const auto client = MakeClient(address, patience);
     client->set_socket_options([&](int socket) { watchdog.Watch(socket); });
     client->set_tcp_nodelay(true);
     client->set_connection_timeout(patience);

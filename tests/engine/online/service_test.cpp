@@ -165,6 +165,8 @@ TEST(RemoteService, TakesNoRubbishForAnAnswerAndWaitsForNobodyForEver) {
         {Drips, "HTTP/1.1 200 OK\r\nEndless: "},
         {Answers, ""},
         {Answers, "\x16\x03 not HTTP at all\n"},
+        {Answers, "HTTP/1.1 200 " + std::string(200'000, 'K') + "\r\n\r\n"},
+        {Answers, "HTTP/1.1 100 Go on\r\n\r\nHTTP/1.1 200 " + std::string(200'000, 'K') + "\r\n\r\n"},
         {Answers, HttpReply(200, "<html>")},
         {Answers, HttpReply(200, "{}")},
         {Answers, HttpReply(200, R"({"playerId":"1","playerName":"A","rank":2147483647,"score":1})")},
