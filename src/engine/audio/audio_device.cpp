@@ -6,15 +6,22 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/maths.hpp"
 #include "engine/os/files.hpp"
+#include "engine/os/muted_error_output.hpp"
 
 namespace engine {
 namespace {
 
 constexpr int sampleRate = 44100;
+constexpr int channels = 2;
 constexpr int bufferSamples = 1024;
 constexpr int voices = 64;
 
 int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
+
+void Limit(void* limiter, Uint8* mix, int byteCount) {
+    const std::size_t sampleCount = static_cast<std::size_t>(byteCount) / sizeof(float);
+    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), sampleCount});
+}
 
 [[noreturn]] void Fail(const AudioClip& clip) {
     throw FileError("Cannot play " + clip.File().string() + ": " + Mix_GetError());
@@ -28,14 +35,19 @@ struct AudioDevice::Music {
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream;
 };
 
-AudioDevice::AudioDevice() : audio(SDL_INIT_AUDIO) {
-    open = audio.IsRunning() && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
-    if (open) Mix_AllocateChannels(voices);
+AudioDevice::AudioDevice() : audio(SDL_INIT_AUDIO), limiter(sampleRate, channels) {
+    const MutedErrorOutput muted;
+    // Whole-number samples would clip while they are added up, before the limiter sees them.
+    open = audio.IsRunning() && Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, channels, bufferSamples, nullptr, 0) == 0;
+    if (!open) return;
+    Mix_AllocateChannels(voices);
+    Mix_SetPostMix(Limit, &limiter);
 }
 
 AudioDevice::~AudioDevice() {
     music.reset();
     effects.clear();
+    Mix_SetPostMix(nullptr, nullptr);
     if (open) Mix_CloseAudio();
     Mix_Quit();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/audio/limiter.hpp"
 #include "engine/os/sdl_subsystem.hpp"
 
 struct Mix_Chunk;
@@ -37,6 +38,8 @@ private:
 
     SdlSubsystem audio;
     bool open = false;
+    /// Belongs to the mixer's thread while the device is open.
+    Limiter limiter;
     std::unordered_map<const AudioClip*, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> effects;
     std::unique_ptr<Music> music;
 };

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include "engine/os/muted_error_output.hpp"
+
 namespace engine {
 
 SdlSubsystem::SdlSubsystem(std::uint32_t flag) : flag(flag) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // StopSignals has that job.
+    const MutedErrorOutput muted;
     running = SDL_InitSubSystem(flag) == 0;
 }
 

@@ -4,9 +4,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/limiter.hpp"
 #include "engine/os/files.hpp"
 #include "engine/scene/object.hpp"
 #include "support/engine_fixture.hpp"
@@ -62,6 +66,36 @@ TEST(Audio, MusicPausesSeeksAndEndsWithOrWithoutADevice) {
         EXPECT_TRUE(engine.StepUntil([&] { return SDL_Delay(20), !source.IsPlaying(); }));
         EXPECT_EQ(engine.warnings.size(), driver == std::string("dummy") ? 0u : 1u);
     }
+}
+
+TEST(Audio, APileUpReachesTheLoudspeakersLoudButNotClipped) {
+    const TemporaryFolder folder;
+    const std::filesystem::path recording = folder.Path() / "recording";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    {
+        support::EngineFixture engine({.audio = true});
+        AudioSource& source = Object::Create("Effects").Add<AudioSource>();
+        for (int copy = 0; copy < 40; ++copy) source.PlayOneShot(First(Audio::effectFolder));
+        while (Mix_Playing(-1) > 0) SDL_Delay(10);
+    }
+    const std::string bytes = Files::ReadAllText(recording);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    EXPECT_NEAR(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })),
+                Limiter::ceiling, 0.001f);
+}
+
+TEST(Limiter, DucksBothChannelsAlikeAndThenLeavesQuietSoundAlone) {
+    std::vector<float> samples(2 * 1000, 0.5f);
+    samples[2] = -4.f;
+    Limiter(1000, 2).Process(samples);
+
+    EXPECT_EQ(samples[0], 0.5f);
+    EXPECT_FLOAT_EQ(samples[2], -Limiter::ceiling);
+    EXPECT_FLOAT_EQ(samples[3], Limiter::ceiling / 8.f);
+    EXPECT_LT(samples[40], 0.15f) << "the volume comes back slowly";
+    EXPECT_EQ(samples.back(), 0.5f);
 }
 
 }  // namespace
