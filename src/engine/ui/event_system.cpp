@@ -6,6 +6,7 @@
 #include "engine/input/ui_actions.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
 
@@ -69,6 +70,7 @@ void EventSystem::Select(Object* object) {
     if (Object* previous = std::exchange(self.selected, next)) {
         previous->Notify<UiHandler>([](UiHandler& handler) { handler.OnDeselect({}); });
     }
+    if (next && ReachableOn(self.pointers.MouseTarget())) self.pointers.LeaveAllBut(next);
     // A handler may have selected something else in the meantime.
     if (!next || self.selected.Get() != next.Get()) return;
     self.lastVisited = next->Get<Selectable>();
@@ -80,6 +82,8 @@ Object* EventSystem::PanelHolder() { return FindObject(panelHolderName); }
 void EventSystem::BeginFrame() {
     for (const PointerEvent& event : Input::PointerEvents()) {
         pointers.Route(event);
+        // A click may have opened a screen, which the next event must not find half ready.
+        World::Get().PrepareNewcomers();
         if (event.pointer == PointerEvent::mouse && event.phase == PointerPhase::Move) FollowMouse();
     }
     pointers.RefreshHover();

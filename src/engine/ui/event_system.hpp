@@ -2,7 +2,7 @@
 /// The `App` owns the one instance, after `Input`; game code uses the static functions.
 ///
 /// So that mouse and keys do not each light a control, the mouse clears the selection by moving onto another control,
-/// and the next direction picks it up again from there.
+/// and the next direction picks it up again from there. A selection in turn takes the light from under a still mouse.
 #pragma once
 
 #include "engine/scene/loop.hpp"

@@ -60,11 +60,15 @@ void PointerRouter::RefreshHover() {
     if (mouse->second.over != ObjectAt(mouse->second.position)) MoveOver(PointerEvent::mouse, mouse->second, nullptr);
 }
 
-void PointerRouter::RestMouse(const Object* spared) {
+void PointerRouter::LeaveAllBut(const Object* spared) {
     const auto mouse = pointers.find(PointerEvent::mouse);
     if (mouse == pointers.end() || mouse->second.pressed) return;
     if (mouse->second.over != spared) MoveOver(PointerEvent::mouse, mouse->second, nullptr);
-    pointers.erase(mouse);
+}
+
+void PointerRouter::RestMouse(const Object* spared) {
+    LeaveAllBut(spared);
+    if (!MouseIsPressing()) pointers.erase(PointerEvent::mouse);
 }
 
 Object* PointerRouter::MouseTarget() const {

@@ -14,6 +14,8 @@ public:
     /// What slips away under a mouse that lies still hears it leave. What arrives there is not entered until the mouse
     /// moves: a screen that opens must not pick whatever happens to lie under it.
     void RefreshHover();
+    /// What the mouse is over hears it leave, unless that is `spared` or the mouse is pressing.
+    void LeaveAllBut(const Object* spared);
     /// Until it moves again, the mouse points at nothing. What it was over hears it leave, unless that is `spared`.
     void RestMouse(const Object* spared);
     void Reset() { pointers.clear(); }

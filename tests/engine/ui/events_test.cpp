@@ -109,6 +109,14 @@ TEST_F(UiEvents, TheMouseAndTheKeysHandTheOneLightToEachOther) {
     Press(Control::KeyUp);
     Step(0.5f);
     EXPECT_THAT(Heard(), ElementsAre("exit D", "select D", "deselect D", "select B"));
+
+    // As when a screen selects its first control, a moment after the mouse has stopped on another.
+    MoveMouse(atC);
+    StepFrames();
+    EventSystem::Select(&a.Host());
+    EXPECT_THAT(Heard(), ElementsAre("enter C", "deselect B", "exit C", "select A"));
+    Click(atC);
+    EXPECT_THAT(Heard(), testing::Contains("click C"));
 }
 
 TEST_F(UiEvents, ThePressThatOpensAScreenNeverPressesAButtonOnIt) {

@@ -95,6 +95,22 @@ TEST(RunSetUp, ALockedAltarCannotStartARunWithoutAWeapon) {
     EXPECT_EQ(menu.run().selectedWeapon->weaponType, WeaponType::SHURIKEN);
 }
 
+TEST(RunSetUp, ALockHoldsInTheVeryFrameInWhichItsAltarAppears) {
+    MenuFixture menu;
+    menu.Choose("Play");
+    menu.MoveMouse(menu.PlaceOf("Orion"));
+    menu.Hold(MouseLeft);
+    menu.Release(MouseLeft);
+    for (float x = 640.f; x > 0.f; x -= 20.f) menu.MoveMouse({x, 280.f});
+    menu.StepFrames();
+
+    ASSERT_TRUE(menu.Shows("WeaponSelection"));
+    ASSERT_TRUE(menu.run().selectedWeapon) << "the mouse is meant to cross the altars";
+    for (const WeaponButton* button : FindObject("WeaponSelection")->Require<WeaponSelection>().weaponButtons) {
+        EXPECT_TRUE(button->altar->canGetChosen || button->altar->weapon != menu.run().selectedWeapon.Get());
+    }
+}
+
 TEST(RunSetUp, NothingDisturbsTheStartOnceItHasBegun) {
     MenuFixture menu;
     GoToDifficulties(menu);
