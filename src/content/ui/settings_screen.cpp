@@ -18,7 +18,8 @@ void AddRows(Object& panel, Settings& settings) {
         AddToggleRow(panel, "TutorialCards", "Tutorial cards", "Explains the game during the first wave.");
 
     for (Slider* slider : {settings.musicVolumeSlider, settings.soundEffectVolumeSlider}) {
-        slider->onValueChanged.Subscribe(settings, [&settings](float) { settings.ChangeSettings(); });
+        slider->onValueChanged.Subscribe(settings, [&settings](float) { settings.ApplyVolumes(); });
+        slider->onSettled.Subscribe(settings, &Settings::ChangeSettings);
     }
     for (Toggle* toggle : {settings.adaptiveDashToggle, settings.performanceModeToggle, settings.tutorialToggle}) {
         toggle->onValueChanged.Subscribe(settings, [&settings](bool) { settings.ChangeSettings(); });

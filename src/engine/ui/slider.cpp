@@ -1,11 +1,16 @@
 #include "engine/ui/slider.hpp"
 
+#include "engine/input/input.hpp"
+#include "engine/input/ui_actions.hpp"
+
 namespace engine {
 
 void Slider::SetValue(float newValue) {
     const float before = value;
     SetValueWithoutNotify(newValue);
-    if (value != before) onValueChanged.Raise(value);
+    if (value == before) return;
+    unsettled = true;
+    onValueChanged.Raise(value);
 }
 
 void Slider::SetValueWithoutNotify(float newValue) {
@@ -31,6 +36,17 @@ void Slider::OnPointerDown(const UiEvent& event) {
 
 void Slider::OnDrag(const UiEvent& event) {
     if (dragging) SetValue(std::round(FractionAt(event.position) / step) * step);
+}
+
+void Slider::EnableStep() {
+    Selectable::EnableStep();
+    dragging = unsettled = false;
+}
+
+void Slider::FrameStep() {
+    if (!unsettled || dragging || Input::Action(UiAction::navigate).IsPressed()) return;
+    unsettled = false;
+    onSettled.Raise();
 }
 
 float Slider::FractionAt(Vec2 screen) const {

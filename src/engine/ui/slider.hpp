@@ -16,8 +16,11 @@ public:
     bool OnMove(Vec2 direction) override;
     void OnPointerDown(const UiEvent& event) override;
     void OnDrag(const UiEvent& event) override;
+    void OnPointerUp(const UiEvent&) override { dragging = false; }
 
     Event<float> onValueChanged;
+    /// Once after a run of changes, when the player has let go: the place for work that is too slow for every step.
+    Event<> onSettled;
     /// What the pointer is measured against. A press well beside it, on the control's label, only selects.
     Ref<UiRect> track;
     /// Both may be empty. The handle is a child of the track.
@@ -26,10 +29,13 @@ public:
     float step = 0.05f;
 
 private:
+    void EnableStep() override;
+    void FrameStep() override;
     float FractionAt(Vec2 screen) const;
 
     float value = 0.f;
     bool dragging = false;
+    bool unsettled = false;
 };
 
 }  // namespace engine

@@ -39,9 +39,12 @@ void Settings::ChangeSettings() {
         if (const Toggle* toggle = this->*each.toggle) data.*each.saved = toggle->IsOn();
     }
     PersistentDataManager::Save(data);
+    ApplyVolumes();
+}
 
+void Settings::ApplyVolumes() const {
     if (const Object* audio = FindObject("AudioManager")) {
-        audio->Require<AudioManager>().UpdateVolume(data.musicVolume, data.soundEffectVolume);
+        audio->Require<AudioManager>().UpdateVolume(musicVolumeSlider->Value(), soundEffectVolumeSlider->Value());
     }
 }
 

@@ -10,6 +10,8 @@ class Settings : public Component {
 public:
     /// Stores what the panel shows and applies the volumes.
     void ChangeSettings();
+    /// Makes the sliders' volumes heard without storing them.
+    void ApplyVolumes() const;
     void CloseSettingsMenu();
     void PlayerResume();
     /// Stores nothing.
