@@ -44,7 +44,8 @@ Font::Font(std::string_view name) {
     const Sprite::Entry& sheet = Sprites::Get(stem).AtlasEntry();
     const std::filesystem::path path = Platform::AssetFolder() / (stem + ".metrics");
 
-    std::istringstream text(Files::ReadAllText(path));
+    const std::string metrics = Files::ReadAllText(path);
+    std::istringstream text(metrics);
     for (std::string kind; text >> kind;) {
         if (kind == "font") {
             text >> capHeight >> spread;
@@ -63,7 +64,8 @@ Font::Font(std::string_view name) {
             text >> kerning[PairKey(left, right)];
         }
     }
-    if (!text.eof() || !glyphs.contains(U'?')) throw FileError(path.string() + " is broken");
+    if (!text.eof() || !metrics.ends_with('\n') || !glyphs.contains(U'?'))
+        throw FileError(path.string() + " is broken");
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t character) const {
