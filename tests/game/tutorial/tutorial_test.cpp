@@ -99,6 +99,16 @@ TEST_F(Lesson, ItsEnemiesStandInsideTheArenaAndAreNeverPooled) {
     EXPECT_EQ(Pool<EnemyRange>::Instance->objectPool.CountInactive(), 0u);
 }
 
+TEST_F(Lesson, EndsAsUsualForAPlayerWhoTookTheWeaponAtOnce) {
+    Player().Teleport(lesson->altarTransform->Position());
+    Step(1.f);
+    ASSERT_TRUE(run().selectedWeapon);
+
+    run().armor = run().rangePercentage = 100000;
+    PlayUpToTheDodgeTest(false);
+    EXPECT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }, 40.f));
+}
+
 TEST_F(Lesson, CanBePausedAndEndsWithThePanelForAPlayerWhoFalls) {
     Press(Control::KeyEscape);
     EXPECT_EQ(Time::Scale(), 0.f);
