@@ -29,7 +29,7 @@ std::vector<Line> DesktopLines() {
         {"Move", {Key("W"), Key("A"), Key("S"), Key("D"), Word("or the arrows")}, {Stick("L"), Word("Left stick")}},
         {"Dash", {{"ui/mouse"}, Word("Click where you want to be")}, {Stick("R"), Word("Flick the right stick")}},
         {"Show ranges", {Key("Alt")}, {PadButton("Y")}},
-        {"Pause", {Key("Esc")}, {Key("Start")}},
+        {"Pause", {Key("Esc"), Word("or right click")}, {Key("Start")}},
         {"Confirm", {Key("Enter"), Word("or"), Key("Space")}, {PadButton("A")}},
         {"Back", {Key("Esc")}, {PadButton("B")}},
         {"Switch tabs", {Key("Q"), Key("E")}, {Key("LB"), Key("RB")}},

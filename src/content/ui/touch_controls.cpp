@@ -1,16 +1,31 @@
 #include "content/ui/touch_controls.hpp"
 
 #include "content/ui/theme.hpp"
+#include "engine/input/input.hpp"
 #include "game/services/platform_checker.hpp"
 #include "game/widgets/stick_resets.hpp"
 
 namespace content {
 namespace {
 
+/// A desktop may have a touch screen too, and whoever got into a fight by it must be able to play and to pause.
+class ShownForFingers : public Component {
+public:
+    explicit ShownForFingers(Object& controls) : controls(controls) {}
+
+private:
+    void EnableStep() override { FrameStep(); }
+    void FrameStep() override {
+        controls->SetActive(PlatformChecker::isMobileDevice() || Input::Scheme() == ControlScheme::touch);
+    }
+
+    Ref<Object> controls;
+};
+
 /// Each thumb has its half of the screen below the top bar, and finds the stick wherever it comes down.
-OnScreenJoystick& AddStick(Object& canvas, Symbol name, Control control, Vec2 corner, Color tint) {
+OnScreenJoystick& AddStick(Object& parent, Symbol name, Control control, Vec2 corner, Color tint) {
     const Placement half{.anchorMin = {corner.x * 0.5f, 0.f}, .anchorMax = {corner.x * 0.5f + 0.5f, 0.8f}};
-    Object& zone = AddRect(canvas, name, half).Host();
+    Object& zone = AddRect(parent, name, half).Host();
 
     auto& stick = zone.Add<OnScreenJoystick>(control);
     stick.range = 110.f;
@@ -26,9 +41,9 @@ OnScreenJoystick& AddStick(Object& canvas, Symbol name, Control control, Vec2 co
     return stick;
 }
 
-void AddRoundButton(Object& canvas, Symbol name, Control control, std::string_view icon, float fromRight) {
+void AddRoundButton(Object& parent, Symbol name, Control control, std::string_view icon, float fromRight) {
     Object& button =
-        AddRect(canvas, name, Placement::At(Anchor::topRight, {-fromRight, -20.f}, Vec2::All(150.f))).Host();
+        AddRect(parent, name, Placement::At(Anchor::topRight, {-fromRight, -20.f}, Vec2::All(150.f))).Host();
     button.Add<OnScreenButton>(control);
     Object& face = AddImage(button, "Face", Placement::Fill(18.f), "ui/circle", Palette::night.WithAlpha(0.55f)).Host();
     face.Add<Image>(Sprites::Get("ui/ring_thin"), Palette::line.WithAlpha(0.7f));
@@ -38,13 +53,14 @@ void AddRoundButton(Object& canvas, Symbol name, Control control, std::string_vi
 }  // namespace
 
 TouchControls AddTouchControls(Scene& scene) {
-    Object& canvas = AddCanvas(scene, "TouchControls", CanvasOrder::touchControls);
-    canvas.Add<MobileOnly>();
+    Object& canvas = AddCanvas(scene, "TouchCanvas", CanvasOrder::touchControls);
+    Object& controls = AddRect(canvas, "TouchControls").Host();
+    canvas.Add<ShownForFingers>(controls);
 
-    auto& move = AddStick(canvas, "MoveStick", Control::OnScreenLeftStick, Anchor::bottomLeft, Color::White());
-    auto& dash = AddStick(canvas, "DashStick", Control::OnScreenRightStick, Anchor::bottomRight, Palette::gold);
-    AddRoundButton(canvas, "PauseButton", Control::OnScreenPause, "ui/pause", 24.f);
-    AddRoundButton(canvas, "RangeButton", Control::OnScreenToggle, "ui/range", 174.f);
+    auto& move = AddStick(controls, "MoveStick", Control::OnScreenLeftStick, Anchor::bottomLeft, Color::White());
+    auto& dash = AddStick(controls, "DashStick", Control::OnScreenRightStick, Anchor::bottomRight, Palette::gold);
+    AddRoundButton(controls, "PauseButton", Control::OnScreenPause, "ui/pause", 24.f);
+    AddRoundButton(controls, "RangeButton", Control::OnScreenToggle, "ui/range", 174.f);
     return {canvas, move, dash};
 }
 

@@ -1,4 +1,4 @@
-/// The sticks and buttons of a fight on a phone. On a desktop the canvas switches itself off.
+/// The sticks and buttons of a fight on a phone. A desktop shows them only while it is worked by touch.
 #pragma once
 
 #include "content/prelude.hpp"

@@ -35,7 +35,7 @@ enum class Control : std::uint8_t {
     // The primary touch: the finger that came down on an untouched screen.
     TouchPress, TouchPosition,
 
-    OnScreenLeftStick, OnScreenRightStick, OnScreenPause, OnScreenBack, OnScreenToggle,
+    OnScreenLeftStick, OnScreenRightStick, OnScreenPause, OnScreenToggle,
     // clang-format on
 };
 

@@ -16,8 +16,6 @@ void DefineUiActions() {
         PadLeftStick});
     // clang-format on
     Input::DefineAction(std::string(UiAction::submit), {KeyEnter, KeySpace, PadA});
-    Input::DefineAction(std::string(UiAction::point), {MousePosition, TouchPosition});
-    Input::DefineAction(std::string(UiAction::click), {MouseLeft, TouchPress});
 }
 
 }  // namespace engine

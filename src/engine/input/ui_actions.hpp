@@ -8,8 +8,6 @@ namespace engine {
 namespace UiAction {
 inline constexpr std::string_view navigate = "UI/Navigate";
 inline constexpr std::string_view submit = "UI/Submit";
-inline constexpr std::string_view point = "UI/Point";
-inline constexpr std::string_view click = "UI/Click";
 }  // namespace UiAction
 
 /// Every App starts with these defined.

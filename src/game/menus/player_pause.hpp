@@ -1,4 +1,4 @@
-/// The pause input. It is no toggle: the game goes on only through the settings panel's resume button.
+/// The pause input. It is no toggle: only the settings panel resumes the game.
 #pragma once
 
 #include "engine/input/input_action.hpp"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio_source.hpp"
 #include "support/menu_fixture.hpp"
 
 namespace game {
@@ -40,6 +41,24 @@ TEST(Settings, TheEffectVolumeAppliesAtOnce) {
     EXPECT_FLOAT_EQ(menu.played.back().volume, 2.f * atHalf);
 }
 
+TEST(Settings, ASliderIsHeardAtEveryStepButSavedOnlyWhenItIsLetGo) {
+    for (const Control held : {MouseLeft, KeyRight}) {
+        MenuFixture menu;
+        menu.Choose("Settings");
+        const Rect track = FindObject("MusicVolume")->Require<Slider>().track->ScreenRect();
+        menu.MoveMouse(track.Center());
+        menu.Hold(held);
+        menu.MoveMouse(track.max);
+        menu.Step(3.f);
+        EXPECT_EQ(FindObject("AudioManager")->Require<AudioSource>().Volume(), 1.f);
+        EXPECT_EQ(PersistentDataManager::Load().musicVolume, 0.2f);
+
+        menu.Release(held);
+        menu.StepFrames();
+        EXPECT_EQ(PersistentDataManager::Load().musicVolume, 1.f);
+    }
+}
+
 TEST(Settings, OpeningNeverSavesAndALaterPauseNeverWritesAStaleSwitchBack) {
     support::Arena arena({.tutorialCards = true});
     arena.Press(PadStart);
@@ -68,11 +87,28 @@ TEST(Settings, ThePauseMenuStartsOnResumeAndEscapeDoesNotReopenIt) {
     EXPECT_EQ(Time::Scale(), 1.f);
 }
 
-TEST(TouchControls, ThumbsMoveDashAndPauseOnAPhoneOnly) {
-    {
-        const support::Arena desktop;
-        EXPECT_FALSE(MenuFixture::Shows("TouchControls"));
-    }
+TEST(Settings, TheMouseAloneOpensThePauseMenuAndLeavesIt) {
+    support::Arena arena;
+    arena.Press(MouseRight);
+    arena.Step(0.5f);
+    arena.Click(MenuFixture::PlaceOf("Resume"));
+    EXPECT_EQ(Time::Scale(), 1.f);
+    EXPECT_EQ(arena.Player().Position(), Vec2{}) << "neither click is a dash";
+}
+
+TEST(TouchControls, ADesktopShowsThemOnlyWhileItsScreenIsWhatThePlayerUses) {
+    support::Arena desktop;
+    EXPECT_FALSE(MenuFixture::Shows("TouchControls"));
+
+    desktop.Tap({600, 300});
+    desktop.Tap(MenuFixture::PlaceOf("PauseButton"));
+    EXPECT_TRUE(MenuFixture::Shows("PauseMenu"));
+
+    desktop.Press(KeyEscape);
+    EXPECT_FALSE(MenuFixture::Shows("TouchControls"));
+}
+
+TEST(TouchControls, ThumbsMoveDashAndPauseOnAPhone) {
     support::Arena arena({.app = {.device = DeviceKind::Android}});
     arena.Touch(PointerPhase::Down, {200, 200}, 0);
     arena.Touch(PointerPhase::Move, {300, 200}, 0);
