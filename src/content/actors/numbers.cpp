@@ -33,7 +33,7 @@ Lettering LetteringOf(const WorldText& number) {
     for (const auto& [kind, lettering] : letterings) {
         if (kind->color == number.color) return lettering;
     }
-    return {number.color};
+    return {Lerp(number.color, Color::White(), 0.25f)};
 }
 
 /// Steps aside from the numbers that are there already. Where there is no room, the lesser or older one gives way.
@@ -41,20 +41,27 @@ Lettering LetteringOf(const WorldText& number) {
 class NumberLook : public Component {
 public:
     /// The places to try, the best first, in the number's own widths and heights.
-    NumberLook(std::span<const Vec2> placesToTry, float seconds) : places(placesToTry), lifetime(seconds) {}
+    NumberLook(std::span<const Vec2> placesToTry, float em) : places(placesToTry), usualEm(em) {}
 
 private:
-    void CreateStep() override { text = Host().Require<WorldText>(); }
+    void CreateStep() override {
+        text = Host().Require<WorldText>();
+        number = Host().Require<FloatingNumber>();
+        usualScale = number->textScale;
+    }
     void EnableStep() override { shownAt.reset(); }
     void DisableStep() override { std::erase(shown, this); }
 
     void DrawStep() override {
         if (!shownAt) Appear();
         float& alpha = text->material.color.a;
-        alpha = std::min(alpha, Clamp01(Freshness() * 5.f));
+        alpha = std::min(alpha, Clamp01(Freshness() * 5.f - 0.5f));
     }
 
     void Appear() {
+        // Halfway towards the usual size, or ticks are specks and critical hits hide the fight.
+        text->size = usualEm / std::sqrt(usualScale * number->textScale);
+
         const Lettering lettering = LetteringOf(*text);
         text->color = lettering.face;
         text->outlineColor = lettering.rim;
@@ -95,12 +102,15 @@ private:
     void Hide() { text->material.color.a = 0.f; }
     Rect Box() const { return Rect::Around(Host().Position(), size); }
     /// From 1 down to 0 over its life.
-    float Freshness() const { return Clamp01(1.f - (Time::Now() - *shownAt) / lifetime); }
+    float Freshness() const { return Clamp01(1.f - (Time::Now() - *shownAt) / number->destroyTime); }
 
     static inline std::vector<NumberLook*> shown;
 
     std::span<const Vec2> places;
-    float lifetime;
+    /// In world units, at the scale that the template has.
+    float usualEm;
+    float usualScale = 1.f;
+    Ref<FloatingNumber> number;
     Ref<WorldText> text;
     std::optional<float> shownAt;
     Vec2 size;
@@ -111,25 +121,25 @@ private:
 
 void BuildDamageNumber(Object& number) {
     static constexpr Vec2 around[] = {{}, {0.f, 1.1f}, {1.1f, 0.3f}, {-1.1f, 0.3f}, {0.8f, 1.4f}, {-0.8f, 1.4f}};
-    number.Add<WorldText>("", 1.25f);
+    number.Add<WorldText>();
     auto& floating = number.Add<FloatingText>();
     floating.destroyTime = 0.85f;
     floating.floatSpeed = 1.4f;
     floating.offset = {0.f, 2.4f};
     floating.randomizeIntensity = {0.7f, 0.3f};
-    number.Add<NumberLook>(around, floating.destroyTime);
+    number.Add<NumberLook>(around, 0.8f);
 }
 
 // The level ring sits in the top left corner, so its numbers queue up below it and rise towards it.
 void BuildXpNumber(Object& number) {
-    static constexpr Vec2 below[] = {{}, {0.f, -1.05f}, {0.f, -2.1f}};
-    number.Add<WorldText>("", 0.022f);
+    static constexpr Vec2 below[] = {{}, {0.f, -1.15f}, {0.f, -2.3f}};
+    number.Add<WorldText>();
     auto& floating = number.Add<FloatingXpText>();
     floating.destroyTime = 0.9f;
     floating.floatSpeed = 1.f;
     floating.offset = {0.f, -3.2f};
     floating.randomizeIntensity = {};
-    number.Add<NumberLook>(below, floating.destroyTime);
+    number.Add<NumberLook>(below, 0.62f);
 }
 
 }  // namespace content

@@ -63,7 +63,7 @@ Tilemap& AddTallGrass(Object& arena) {
     Tilemap& grass = object.Add<Tilemap>(Sorting{SortingLayer::Ground, GroundOrder::Grass}, Material::Wind(0.2f));
     grass.color = {1.05f, 1.1f, 1.04f};
     grass.anchor = {0.5f, 0.35f};
-    grass.scatter = 0.2f;
+    grass.scatter = 0.3f;
     grass.variety = 0.14f;
 
     auto& spawner = object.Add<GrassSpawner>();

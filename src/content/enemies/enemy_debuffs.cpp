@@ -63,15 +63,17 @@ ParticleSettings Frost(float radius) {
 }
 
 ParticleSettings ChaosRifts(float radius) {
-    return {.sprite = Sprites::Get("fx/ring"),
-            .material = Material::Additive(0.4f),
-            .rate = 3.5f,
+    return {.sprite = Sprites::Get("fx/rift"),
+            .material = Material::Unlit(),
+            .burst = 1,
+            .rate = 3.f,
             .worldSpace = false,
+            .shape = EmitterShape::Ring(1.1f * radius),
             .lifetime = 0.8f,
-            .size = 3.6f * radius,
-            .sizeOverLife = {1.f, 0.8f, 0.2f},
-            .color = Color::Hex(0xc9a8ff),
-            .colorOverLife = {white.WithAlpha(0.f), white, white, white.WithAlpha(0.f)}};
+            .size = {0.75f, 0.95f},
+            .sizeOverLife = {0.2f, 1.f, 1.f, 0.8f, 0.f},
+            .colorOverLife = white,
+            .spin = 400.f};
 }
 
 ParticleSettings DizzyStars() {
@@ -125,13 +127,10 @@ void BuildChaosBolt(Object& bolt) {
     auto& trail = look.Add<TrailRenderer>(Sorting{SortingLayer::Effects, -1}, Material::Additive(0.5f));
     trail.width = {0.55f, 0.f};
     trail.color = FadeOut(EnemyColors::violet);
-    AddPicture(look, "fx/star", {SortingLayer::Effects}, [](SpriteRenderer& star, float age) {
-        star.Host().SetLocalRotation(age * 720.f);
-        star.Host().SetLocalScale(Vec2::All(1.3f));
-    }).color = Color::Hex(0xd9ccff);
-    SpriteRenderer& core = AddPicture(look, "fx/dot", {SortingLayer::Effects, 1});
-    core.color = Color::Black();
-    core.Host().SetLocalScale(Vec2::All(0.5f));
+    AddPicture(look, "fx/rift", {SortingLayer::Effects}, [](SpriteRenderer& rift, float age) {
+        rift.Host().SetLocalRotation(age * 720.f);
+        rift.Host().SetLocalScale(Vec2::All(1.35f));
+    });
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void EnemyLook::Observe(float delta) {
     const int before = std::exchange(motion.lastHealth, health->GetHealthPoints());
     const int lost = before - motion.lastHealth;
     motion.flinch = lost > 0 ? 1.f : motion.flinch * (1.f - Approach(14.f, delta));
-    const float blow = lost > 0 ? std::min(3.f * static_cast<float>(lost) / static_cast<float>(before), 0.8f) : 0.f;
+    const float blow = lost > 0 ? std::min(3.f * static_cast<float>(lost) / static_cast<float>(before), 0.7f) : 0.f;
     motion.flash = std::max(blow, motion.flash * (1.f - Approach(20.f, delta)));
 }
 
@@ -169,7 +169,7 @@ void EnemyLook::ShowFlash() {
     constexpr float afterglow = 0.05f;
     for (SpriteRenderer* part : parts) {
         const bool warning = part->material.hitEffectColor.g == 0.f;
-        part->material.hitEffectLimit = warning ? 0.75f : std::max(motion.flash, afterglow);
+        part->material.hitEffectLimit = warning ? 0.45f : std::max(motion.flash, afterglow);
     }
 }
 

@@ -105,13 +105,13 @@ ParticleSystem& BuildBlast(Object& blast) {
     auto& light = blast.Add<Light2D>(3.f * blastRadius, EnemyColors::harm);
     AddPicture(blast, "hazards/explosion", harmSorting, [&light](SpriteRenderer& flash, float age) {
         flash.Host().SetLocalScale(Vec2::All(blastRadius * Lerp(0.85f, 1.f, Clamp01(age * 20.f))));
-        flash.color.a = 1.f - SmoothStep((age - 0.1f) * 7.f);
+        flash.color.a = 1.f - SmoothStep((age - 0.14f) * 10.f);
         light.intensity = 1.5f * Clamp01(1.f - age * 2.5f);
     });
     AddPicture(blast, "hazards/shockwave", harmSorting, [](SpriteRenderer& wave, float age) {
         const float spread = 1.f - std::exp(-9.f * age);
         wave.Host().SetLocalScale(Vec2::All(blastRadius * Lerp(0.8f, 1.35f, spread)));
-        wave.color.a = Clamp01(1.f - age * 3.5f);
+        wave.color.a = Clamp01(0.9f - age * 4.5f);
     });
     return scorch;
 }

@@ -9,30 +9,36 @@
 namespace content {
 namespace {
 
+/// Large bright effects lie behind the figures, which then stand black against them and are not washed out.
+constexpr Sorting backlight{SortingLayer::GroundEffects, 1};
+
 /// Its radius is one unit, so that the run's explosion radius is in world units, as its tooltip says.
 void BuildBlast(Object& blast) {
     blast.SetLayer("PlayerAttack");
-    blast.Add<SpriteRenderer>(Sprites::Get("fx/blast"), Sorting{SortingLayer::Effects}, shining);
+    blast.Add<SpriteRenderer>(Sprites::Get("fx/blast"), backlight, Material::Additive(0.2f));
     blast.Add<CircleCollider>(1.f).trigger = true;
     blast.Add<ExplosionDamage>();
 
     // Everything has to be over within the blast's half second.
-    const ParticleSettings fireballs{.sprite = Sprites::Get("fx/smoke"),
-                                     .material = Material::Additive(0.2f),
-                                     .burst = 9,
-                                     .shape = EmitterShape::Disc(0.1f),
-                                     .lifetime = {0.3f, 0.48f},
-                                     .speed = {0.6f, 2.2f},
-                                     .drag = 8.f,
-                                     .gravity = {0.f, 1.f},
-                                     .size = {0.32f, 0.5f},
-                                     .sizeOverLife = {0.6f, 1.f, 0.8f, 0.5f, 0.f},
-                                     .colorOverLife = {Color::White(), Hue::sun, Hue::fire.WithAlpha(0.8f),
-                                                       Color::Hex(0x8a8590, 0.6f), Color::Hex(0x8a8590, 0.4f)},
-                                     .rotation = {-30.f, 30.f}};
-    ParticleSettings sparks = Sparks(Hue::sun, 8, 7.f);
-    sparks.size = {0.1f, 0.16f};
-    AddLayers(blast.AddChild("Particles"), {fireballs, sparks, Shockwave(Hue::sun.WithAlpha(0.45f), 2.f, 0.18f)});
+    const ParticleSettings flames{.sprite = Sprites::Get("fx/flame"),
+                                  .material = Material::Additive(0.25f),
+                                  .sorting = backlight,
+                                  .burst = 14,
+                                  .shape = EmitterShape::Ring(0.14f),
+                                  .lifetime = {0.28f, 0.46f},
+                                  .speed = {1.2f, 3.f},
+                                  .drag = 9.f,
+                                  .gravity = {0.f, 1.5f},
+                                  .size = {0.16f, 0.3f},
+                                  .sizeOverLife = {0.7f, 1.f, 0.8f, 0.5f, 0.f},
+                                  .colorOverLife = {Hue::sun, Hue::fire, Color::Hex(0xe8782c, 0.7f)},
+                                  .rotation = {-20.f, 20.f}};
+    ParticleSettings heat = Flash("fx/glow", Hue::fire, 1.f, 0.3f);
+    heat.sorting = backlight;
+    heat.colorOverLife = FadeOut(Hue::fire.WithAlpha(0.6f));
+    ParticleSettings sparks = Sparks(Hue::sun, 8, 5.f);
+    sparks.size = {0.08f, 0.13f};
+    AddLayers(blast.AddChild("Particles"), {flames, heat, sparks});
 }
 
 void BuildBolt(Object& bolt) {
@@ -45,16 +51,16 @@ void BuildBolt(Object& bolt) {
     addStrand(0.55f, Hue::electric.WithAlpha(0.18f), 1);
     addStrand(0.24f, Hue::electric.WithAlpha(0.8f), 2);
     addStrand(0.09f, Color::White(), 3);
-    AddLayers(bolt, {Tilted({0.f, 90.f}, Flash("fx/impact", Hue::electric, 1.3f, 0.2f))});
+    AddLayers(bolt, {Tilted({0.f, 90.f}, Flash("fx/spark", Hue::electric, 1.5f, 0.2f))});
 }
 
 void BuildLightBeam(Object& beam) {
     beam.Add<LightEffect>();
 
-    ParticleSettings shaft = Flash("fx/light_beam", Hue::sun, 1.f, 0.55f);
-    shaft.sizeOverLife = {1.15f, 1.f, 0.9f, 0.8f};
-    ParticleSettings pool = Flash("fx/shadow", Hue::sun.WithAlpha(0.45f), 2.8f, 0.9f);
-    pool.sorting = {SortingLayer::GroundEffects};
+    ParticleSettings shaft = Flash("fx/light_beam", Hue::sun.WithAlpha(0.6f), 1.f, 0.45f);
+    shaft.sizeOverLife = {0.95f, 0.85f, 0.8f, 0.75f};
+    ParticleSettings pool = Flash("fx/sun_seal", Hue::sun.WithAlpha(0.6f), 2.8f, 0.6f);
+    shaft.sorting = pool.sorting = backlight;
     AddLayers(beam, {pool, shaft, At({0.f, 0.6f}, Motes("fx/spark", Hue::sun, 5, 5.f, 0.7f))});
 }
 

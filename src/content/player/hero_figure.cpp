@@ -21,7 +21,9 @@ constexpr float usualSpeed = 8.f;
 constexpr float armLength = 0.4f;
 
 SpriteRenderer& AddPart(Object& parent, Symbol name, Vec2 at, Depth depth) {
-    return parent.AddChild(name, at).Add<SpriteRenderer>(Sprite(), SortedAs(depth), Material::Master());
+    Material material = Material::Master();
+    material.hitEffectLimit = 0.65f;  // still a face when hurt
+    return parent.AddChild(name, at).Add<SpriteRenderer>(Sprite(), SortedAs(depth), material);
 }
 
 float Wave(float perSecond, float lag = 0.f) { return std::sin(Time::Now() * perSecond - lag); }

@@ -68,9 +68,9 @@ Object& AddTierGlow(Object& card, int tier) {
     }
 
     // One gem for each tier, so that the tier does not depend on telling colours apart.
-    Object& gems =
-        AddLayout(glow, "Gems", Placement::CenteredAt(Anchor::top, {0.f, -3.f}, {200.f, 20.f}), Layout::Row(12.f))
-            .Host();
+    Object& gems = AddLayout(glow, "Gems", Placement::CenteredAt(Anchor::bottomLeft, {112.f, 5.f}, {200.f, 20.f}),
+                             Layout::Row(12.f))
+                       .Host();
     for (int i = 0; i < tier; ++i) {
         Image& setting = AddImage(gems, "Gem", Placement::Sized({16.f, 16.f}), "ui/rounded_small", Palette::ink);
         setting.sliceScale = 0.4f;
@@ -108,11 +108,11 @@ void BuildItemCard(Object& card) {
     AddImage(face, "Rahmen", Placement::Fill(-26.f), "ui/halo", Palette::bright);
     AddImage(face, "Socket", AroundIcon(174.f), "run_menu/socket");
     AddImage(face, "Icon", AroundIcon(142.f), "");
-    AddLabel(face, "Title", Placement::At(Anchor::topLeft, {textLeft, -15.f}, {440.f, 50.f}), "",
+    AddLabel(face, "Title", Placement::At(Anchor::topLeft, {textLeft, -17.f}, {440.f, 50.f}), "",
              Shadowed(TitleStyle(39.f)), Anchor::left)
         .overflow = Text::Overflow::Shrink;
 
-    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 62.f, 30.f, 16.f}),
+    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 64.f, 30.f, 16.f}),
               Layout::Column(3.f, Anchor::left).Stretched());
 }
 

@@ -23,7 +23,7 @@ InGameMenu& AddRunMenu(Scene& scene, PlayerPause& pause) {
     menu.playerPause = pause;
     menu.prevTabAction = Bound(Action::TabLeft);
     menu.nextTabAction = Bound(Action::TabRight);
-    AddEntrance(AddScrim(canvas, 0.8f).Frame(), {});
+    AddEntrance(AddScrim(canvas, 0.88f).Frame(), {});
 
     // The right side comes first, so that it takes the selection when a key is pressed and nothing has it.
     Object& stage = AddRect(canvas, "Stage", Placement::Sized(Canvas::referenceSize)).Host();
