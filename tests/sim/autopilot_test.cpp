@@ -16,6 +16,10 @@ using namespace game;
 
 constexpr DeviceChoice devices[] = {DeviceChoice::Keyboard, DeviceChoice::Gamepad, DeviceChoice::Touch};
 
+DeviceKind KindOf(DeviceChoice device) {
+    return device == DeviceChoice::Touch ? DeviceKind::Android : DeviceKind::Desktop;
+}
+
 Report FlyCleanly(const Options& options) {
     const Report report = Fly(options);
     EXPECT_EQ(report.errors, 0) << "seed " << options.seed << ": " << report.JsonLine();
@@ -62,8 +66,7 @@ TEST(Autopilot, NoticesBrokenRulesAndDeadEnds) {
 
 TEST(Autopilot, EachDeviceSetsUpTheRunItWasAskedFor) {
     for (DeviceChoice device : devices) {
-        support::GameFixture game(
-            {.device = device == DeviceChoice::Touch ? DeviceKind::Android : DeviceKind::Desktop});
+        support::GameFixture game({.device = KindOf(device)});
         game.EditSave([](PersistentData& save) { save.unlockedWeapons.push_back("FAUSTGOTTES"); });
         game.Enter("MainMenu");
         const Options options{
@@ -76,6 +79,20 @@ TEST(Autopilot, EachDeviceSetsUpTheRunItWasAskedFor) {
         EXPECT_EQ(game.run().selectedWeapon->weaponType, WeaponType::FAUSTGOTTES);
         EXPECT_EQ(game.run().enemyHealthMultiplier, 15);
         EXPECT_GT(Distance(FindPlayer()->Position(), {}), 0.f) << "the hero never moved";
+    }
+}
+
+TEST(Autopilot, EachDeviceDashesWhereItAims) {
+    for (DeviceChoice device : devices) {
+        support::Arena arena({.app = {.device = KindOf(device)}});
+        arena.Step(1.f);
+        const std::unique_ptr<Hands> hands = Hands::For(device);
+        hands->Dash(arena.Player().Position(), {-0.6f, 0.8f});
+        for (int frame = 0; frame < 3; ++frame) {
+            arena.StepFrames();
+            hands->BeginFrame();
+        }
+        EXPECT_LT(Distance(arena.Player().Position(), {-2.4f, 3.2f}), 0.1f) << static_cast<int>(device);
     }
 }
 
