@@ -43,6 +43,14 @@ TEST(ArenaGrass, IsWhatTheFlowFieldPaysForAndGrowsThickerForOrion) {
     EXPECT_GT(costlyCells("Orion"), usual * 5 / 4);
 }
 
+TEST(GrassSpawner, PlacesNothingWithoutTiles) {
+    support::GameFixture game;
+    auto& spawner = Object::Create("Grass").Add<GrassSpawner>();
+    spawner.tileMap = spawner.Host().Add<Tilemap>();
+    game.StepFrames();
+    EXPECT_EQ(spawner.tileMap->TileCount(), 0);
+}
+
 TEST(TilemapSpawner, CoversItsShareOfTheArenaAtAnyMillisecond) {
     struct Case {
         std::uint64_t millisecond;

@@ -180,6 +180,13 @@ TEST(Shooting, FansLeaveTheMiddleFreeWhenEvenAndRingsHaveEighteen) {
     EXPECT_EQ(std::set(ring.begin(), ring.end()).size(), 18u);
 }
 
+TEST(FinalBoss, KnowsHerDistancesForTheVeryFirstCharge) {
+    EnemyArena arena;
+    const Enemy& maya = arena.Spawn("EnemyMaya", {});
+    ASSERT_TRUE(IsCharging(maya));
+    EXPECT_NEAR(static_cast<ChargeTowardsCharacterState*>(maya.CurrentState())->EndPosition().Length(), 10.5f, 4.5f);
+}
+
 TEST(FinalBoss, ChargesWithinHerDistancesUsesEveryAttackSpeedsUpAndStaysInTheArena) {
     EnemyArena arena;
     const Ref<Enemy> maya = Instantiate(content::EnemyTemplate("EnemyMaya"), {9.f, 9.f}).Require<Enemy>();

@@ -88,6 +88,41 @@ TEST(EnemyHealth, TheLiveCountFallsOnceHoweverAnEnemyGoes) {
     }
 }
 
+TEST(EnemyHealth, TheLiveCountStandsStillWhileTheSceneIsTornDown) {
+    struct Counter : EnemyDirector {
+        explicit Counter(int& report) : lastCount(report) {}
+        ~Counter() override { lastCount = enemiesAlive; }
+        int& lastCount;
+    };
+    int lastCount = -1;
+    EnemyArena arena;
+    Enemy& older = arena.Dummy({20.f, 0.f});
+    auto& director = Object::Create("Counter").Add<Counter>(lastCount);
+    director.Count(older);
+    director.Count(arena.Dummy({-20.f, 0.f}));
+
+    arena.Enter("Game");
+    EXPECT_EQ(lastCount, 2);
+}
+
+TEST(EnemyHealth, NoDamageKillOrXpCountsOnceTheRunHasEnded) {
+    EnemyArena arena;
+    Enemy& enemy = arena.Dummy({20.f, 0.f});
+    Xp& orb = XpPool::Take();
+    orb.Init({3.f, 0.5f}, 5);
+    arena.StepFrames(2);
+    ASSERT_LT(orb.Host().Position().x, 3.f) << "it is on its way";
+
+    GameManager::Instance->EndGame();
+    orb.Host().Teleport(arena.Player().Child("Center")->Position());
+    arena.Kill(enemy);
+    arena.StepFrames(2);
+
+    EXPECT_EQ(arena.Dealt(Damage::Light), 0);
+    EXPECT_EQ(arena.run().killCount, 0);
+    EXPECT_EQ(arena.run().Xp(), 0);
+}
+
 TEST(EnemyHealth, OnlyBaseDamageStealsLife) {
     EnemyArena arena;
     arena.run().lifeStealPercentage = 100;

@@ -72,6 +72,16 @@ TEST(Explosion, LandsNearThePlayerAndOnlyHurtsForAMomentAfterItsWarning) {
     }
 }
 
+TEST(Explosion, IsNotEvenAnnouncedOnceThePlayerIsGone) {
+    EnemyArena arena;
+    auto& explosions = Instantiate(content::ExplosionSpawnerTemplate()).Require<ExplosionSpawner>();
+    explosions.player = arena.Player();
+    DestroyImmediate(arena.Player());
+
+    explosions.SpawnMultipleExplosionsNearPlayer();
+    EXPECT_EQ(FindObject("ExplosionWarning"), nullptr);
+}
+
 TEST(Hazards, GoWithTheirSpawnerAtAnyMoment) {
     EnemyArena arena;
     for (const float moment : {0.5f, 1.24f, 2.f}) {

@@ -112,6 +112,18 @@ TEST(Vessamine, TheBuffEndsBeforeTheEndIsReportedAndNeverReachesTheNextRun) {
     }
 }
 
+TEST(Vessamine, ABuffThatMissedTheResetDoesNotWriteIntoTheNewRun) {
+    Arena arena;
+    arena.run().criticalDamageProbability = 10;
+    DashRight(arena);
+
+    arena.run().selectedCharacter = content::CharacterNamed("Orion");
+    arena.run().setInitialValues();
+    arena.run().selectedCharacter = content::CharacterNamed("Vessamine");
+    arena.Step(1.6f);
+    EXPECT_EQ(Crit(), std::pair(0, 100));
+}
+
 TEST(Orion, IsStrongInTallGrassAndWeakOutsideIt) {
     Arena arena({.character = "Orion"});
     arena.StepFrames(2);
