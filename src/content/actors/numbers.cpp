@@ -15,21 +15,22 @@ struct Lettering {
     Color rim = Color::Hex(0x0d0b1a);
     /// Who keeps the place where two numbers meet.
     float rank = 1.f;
+    float size = 0.8f;
 };
 
 /// Each kind of damage keeps its hue, but lighter: the pure colours are too dark to be read on the meadow.
 Lettering LetteringOf(const WorldText& number) {
     static const std::pair<const DamageType*, Lettering> letterings[] = {
-        {&Kinds::Base, {.face = Color::White(), .rank = 2.f}},
+        {&Kinds::Base, {.face = Color::White(), .rank = 2.f, .size = 1.f}},
         {&Kinds::Explosion, {Color::Hex(0xc4c4cc)}},
         {&Kinds::Electric, {Color::Hex(0x66f0ff)}},
-        {&Kinds::Blood, {Color::Hex(0xf08cb0), Color::Hex(0x4a0420)}},
+        {&Kinds::Blood, {Color::Hex(0xe0a0bc), Color::Hex(0x300418)}},
         {&Kinds::Light, {Color::Hex(0xffec66)}},
         {&Kinds::Fire, {Color::Hex(0x8cff6a)}},
         {&Kinds::Chaos, {Color::Black(), Color::Hex(0xc9a8ff)}},
-        {&Kinds::Enemy, {Color::Hex(0xff2840), Color::White(), 100.f}},
+        {&Kinds::Enemy, {Color::Hex(0xff2840), Color::White(), 100.f, 1.25f}},
     };
-    if (number.text.ends_with('!')) return {Color::Hex(0xff7a50), Color::Hex(0x30040c), 5.f};
+    if (number.text.ends_with('!')) return {Color::Hex(0xff7a50), Color::Hex(0x30040c), 5.f, 1.f};
     for (const auto& [kind, lettering] : letterings) {
         if (kind->color == number.color) return lettering;
     }
@@ -59,10 +60,9 @@ private:
     }
 
     void Appear() {
-        // Halfway towards the usual size, or ticks are specks and critical hits hide the fight.
-        text->size = usualEm / std::sqrt(usualScale * number->textScale);
-
         const Lettering lettering = LetteringOf(*text);
+        // Halfway towards the usual size, or ticks are specks and critical hits hide the fight.
+        text->size = lettering.size * usualEm / std::sqrt(usualScale * number->textScale);
         text->color = lettering.face;
         text->outlineColor = lettering.rim;
         text->material.color.a = 1.f;
@@ -71,7 +71,7 @@ private:
 
         constexpr float swelling = 1.2f;
         const float em = text->size * Host().WorldScale().y * swelling;
-        size = {text->font->Width(text->text, em) + 0.2f * em, 0.85f * em};
+        size = {text->font->Width(text->text, em) + 0.2f * em, 0.9f * em};
         TakePlace();
     }
 
@@ -121,7 +121,7 @@ private:
 
 void BuildDamageNumber(Object& number) {
     static constexpr Vec2 around[] = {{}, {0.f, 1.1f}, {1.1f, 0.3f}, {-1.1f, 0.3f}, {0.8f, 1.4f}, {-0.8f, 1.4f}};
-    number.Add<WorldText>();
+    number.Add<WorldText>().sorting = {SortingLayer::Effects, 10};  // never over a shot or a warning
     auto& floating = number.Add<FloatingText>();
     floating.destroyTime = 0.85f;
     floating.floatSpeed = 1.4f;
@@ -132,14 +132,14 @@ void BuildDamageNumber(Object& number) {
 
 // The level ring sits in the top left corner, so its numbers queue up below it and rise towards it.
 void BuildXpNumber(Object& number) {
-    static constexpr Vec2 below[] = {{}, {0.f, -1.15f}, {0.f, -2.3f}};
+    static constexpr Vec2 below[] = {{}, {0.f, -1.2f}, {0.f, -2.4f}};
     number.Add<WorldText>();
     auto& floating = number.Add<FloatingXpText>();
     floating.destroyTime = 0.9f;
     floating.floatSpeed = 1.f;
     floating.offset = {0.f, -3.2f};
     floating.randomizeIntensity = {};
-    number.Add<NumberLook>(below, 0.62f);
+    number.Add<NumberLook>(below, 0.8f);
 }
 
 }  // namespace content

@@ -32,11 +32,11 @@ void ShowAsInk(Object& object, Sorting sorting, float opacity) {
 void AddBorderFluid(Object& arena) {
     Object& object = arena.AddChild("BorderFluid");
     object.SetLocalScale(Vec2::All(MapManager::mapSideLength + 12.f));
-    ShowAsInk(object, {SortingLayer::Ground, GroundOrder::Fluid}, 0.8f);
+    ShowAsInk(object, {SortingLayer::Ground, GroundOrder::Fluid}, 0.7f);
 
     auto& fluid = object.Add<Fluids::BorderFluid>();
-    fluid._force = 2.5f;
-    fluid._initialExponent = 55.f;
+    fluid._force = 4.f;
+    fluid._initialExponent = 40.f;
     FitToMachine(fluid);
     fluid.dyeLifetime = 7.f * static_cast<float>(fluid.coarseness);  // outlasts one round of the spawn points
 }

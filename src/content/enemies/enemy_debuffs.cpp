@@ -19,15 +19,15 @@ ParticleSettings DrippingBlood(float radius) {
     return {.sprite = Sprites::Get("fx/droplet"),
             .material = Material::Unlit(),
             .burst = 3,
-            .rate = 11.f * radius,
+            .rate = 9.f * radius,
             .shape = EmitterShape::Disc(0.8f * radius),
             .direction = 90.f,
             .spread = 140.f,
             .lifetime = {0.45f, 0.6f},
             .speed = {0.5f, 2.f},
             .gravity = {0.f, -11.f},
-            .size = {0.35f, 0.55f},
-            .color = {Color::Hex(0xd8407c), Color::Hex(0xa01850)},
+            .size = {0.28f, 0.44f},
+            .color = {Color::Hex(0xc43878), Color::Hex(0xa01850)},
             .colorOverLife = fadeLate};
 }
 

@@ -33,7 +33,7 @@ void BuildRow(Object& row) {
     const auto onLeft = [](float size) { return Placement::CenteredAt(Anchor::left, {76.f, 0.f}, Vec2::All(size)); };
     Object& medal = AddImage(row, "Medal", onLeft(112.f), "ui/circle", Palette::night.WithAlpha(0.8f)).Host();
     AddImage(medal, "Rim", Placement::Fill(), "ui/ring_thin", Palette::line.WithAlpha(0.25f));
-    AddImage(row, "AchievementImage", onLeft(88.f), "");
+    AddImage(row, "AchievementImage", onLeft(100.f), "");
 
     Object& information = AddLayout(row, "AchievementInformation", Placement::Fill({152.f, 0.f, 20.f, 0.f}),
                                     Layout::Column(4.f, Anchor::left))

@@ -15,30 +15,21 @@ constexpr Sorting backlight{SortingLayer::GroundEffects, 1};
 /// Its radius is one unit, so that the run's explosion radius is in world units, as its tooltip says.
 void BuildBlast(Object& blast) {
     blast.SetLayer("PlayerAttack");
-    blast.Add<SpriteRenderer>(Sprites::Get("fx/blast"), backlight, Material::Additive(0.2f));
+    blast.Add<SpriteRenderer>(Sprites::Get("fx/blast"), backlight, shining);
     blast.Add<CircleCollider>(1.f).trigger = true;
     blast.Add<ExplosionDamage>();
 
     // Everything has to be over within the blast's half second.
-    const ParticleSettings flames{.sprite = Sprites::Get("fx/flame"),
-                                  .material = Material::Additive(0.25f),
-                                  .sorting = backlight,
-                                  .burst = 14,
-                                  .shape = EmitterShape::Ring(0.14f),
-                                  .lifetime = {0.28f, 0.46f},
-                                  .speed = {1.2f, 3.f},
-                                  .drag = 9.f,
-                                  .gravity = {0.f, 1.5f},
-                                  .size = {0.16f, 0.3f},
-                                  .sizeOverLife = {0.7f, 1.f, 0.8f, 0.5f, 0.f},
-                                  .colorOverLife = {Hue::sun, Hue::fire, Color::Hex(0xe8782c, 0.7f)},
-                                  .rotation = {-20.f, 20.f}};
-    ParticleSettings heat = Flash("fx/glow", Hue::fire, 1.f, 0.3f);
-    heat.sorting = backlight;
-    heat.colorOverLife = FadeOut(Hue::fire.WithAlpha(0.6f));
+    ParticleSettings fire = Tilted({0.f, 360.f}, Flash("fx/blast", Hue::fire, 1.f, 0.36f));
+    fire.sorting = backlight;
+    fire.sizeOverLife = {0.35f, 0.75f, 0.92f, 1.f, 1.03f};
+    fire.colorOverLife = {Color::White(), Color::Hex(0xffd090), Color::Hex(0xff9050, 0.7f), Color::Hex(0xc05030, 0.f)};
+    ParticleSettings embers = Motes("fx/dot", Hue::fire, 10, 2.4f, 0.07f);
+    embers.lifetime = {0.3f, 0.48f};
+    embers.gravity = {0.f, 1.f};
     ParticleSettings sparks = Sparks(Hue::sun, 8, 5.f);
     sparks.size = {0.08f, 0.13f};
-    AddLayers(blast.AddChild("Particles"), {flames, heat, sparks});
+    AddLayers(blast.AddChild("Particles"), {fire, embers, sparks});
 }
 
 void BuildBolt(Object& bolt) {

@@ -81,7 +81,7 @@ Collider& AddBlade(Object& blade, WeaponType type, Vec2 size, float start) {
 
 void AddTrail(Object& blade, float distance, Color color) {
     auto& trail = blade.AddChild("Trail", {distance, 0.f}).Add<TrailRenderer>(Sorting{SortingLayer::Effects}, shining);
-    trail.time = 0.13f;
+    trail.time = 0.06f;
     trail.width = {0.16f, 0.f};
     trail.color = {Color::White(), color, color.WithAlpha(0.f)};
     trail.SetEnabled(false);

@@ -60,6 +60,8 @@ Object& AddTierGlow(Object& card, int tier) {
 
     AddImage(glow, "Wash", Placement::Fill({8.f, 8.f, 120.f, 8.f}), "ui/glow", light.WithAlpha(0.3f * strength))
         .additive = 1.f;
+    AddImage(glow, "Rule", Placement::At(Anchor::topLeft, {textLeft, -66.f}, {430.f, 2.f}), "ui/fade",
+             light.WithAlpha(0.5f));
     if (tier >= 2) AddRays(glow, AroundIcon(212.f), light.WithAlpha(0.8f * strength), -9.f);
     if (tier >= 3) {
         Image& edge = AddImage(glow, "Edge", Placement::Fill(-22.f), "ui/halo", light.WithAlpha(strength * 0.7f));
@@ -108,12 +110,12 @@ void BuildItemCard(Object& card) {
     AddImage(face, "Rahmen", Placement::Fill(-26.f), "ui/halo", Palette::bright);
     AddImage(face, "Socket", AroundIcon(174.f), "run_menu/socket");
     AddImage(face, "Icon", AroundIcon(142.f), "");
-    AddLabel(face, "Title", Placement::At(Anchor::topLeft, {textLeft, -17.f}, {440.f, 50.f}), "",
+    AddLabel(face, "Title", Placement::At(Anchor::topLeft, {textLeft, -16.f}, {440.f, 50.f}), "",
              Shadowed(TitleStyle(39.f)), Anchor::left)
         .overflow = Text::Overflow::Shrink;
 
-    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 64.f, 30.f, 16.f}),
-              Layout::Column(3.f, Anchor::left).Stretched());
+    AddLayout(card, "ItemValues", Placement::Fill({textLeft, 70.f, 30.f, 14.f}),
+              Layout::Column(2.f, Anchor::left).Stretched());
 }
 
 }  // namespace content
