@@ -2,18 +2,27 @@
 
 uniform sampler2D picture;
 
-in vec2 uv;
-in vec4 tint;
+noperspective in vec2 uv;
+noperspective in vec4 tint;
 flat in vec3 finish;  // xy: gain and bias, which cut a glyph out of its distance field; z: how much light matters
 out vec4 color;
 
 #ifdef LIT
 uniform sampler2D halfLight;
-in vec2 lightUv;
+noperspective in vec2 lightUv;
+
+vec3 Light() {
+#ifdef SOFTWARE
+    // Light changes too gently for its texels to show, and blending four of them costs a tenth of the frame.
+    return texelFetch(halfLight, ivec2(lightUv * vec2(textureSize(halfLight, 0))), 0).rgb * 2.0;
+#else
+    return textureLod(halfLight, lightUv, 0.0).rgb * 2.0;
+#endif
+}
 #endif
 
 #ifdef EFFECTS
-in vec4 pattern;         // xy: phase of the wobble; zw: place in the dissolve pattern
+noperspective in vec4 pattern;         // xy: phase of the wobble; zw: place in the dissolve pattern
 flat in vec4 uvLimits;   // the sprite's own part of the atlas
 flat in vec4 strengths;  // xy: height of the wobble; z: the pattern is gone below this; w: and burning below this
 flat in vec3 flash;
@@ -35,7 +44,7 @@ void main() {
     vec4 texel = clamp(texture(picture, at) * finish.x + finish.y, 0.0, 1.0);
     color = texel * tint;
 #ifdef LIT
-    color.rgb *= mix(vec3(1.0), textureLod(halfLight, lightUv, 0.0).rgb * 2.0, finish.z);
+    color.rgb *= mix(vec3(1.0), Light(), finish.z);
 #endif
 #ifdef EFFECTS
     vec2 blots = Wave(pattern.zw + Zigzag(pattern.wz * vec2(0.37, 0.43)) * 0.9);

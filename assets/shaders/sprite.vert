@@ -1,5 +1,6 @@
 // Everything the game draws goes through this shader and sprite.frag. The renderer compiles three variants, because
 // a software renderer pays for a branch whether or not it is taken: plain, with LIT, and with LIT and EFFECTS.
+// SOFTWARE is defined on such a renderer.
 
 uniform vec4 view;  // clip position = position * xy + zw
 
@@ -7,12 +8,12 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 tintIn;
 layout(location = 3) in vec3 finishIn;
-out vec2 uv;
-out vec4 tint;
+noperspective out vec2 uv;
+noperspective out vec4 tint;
 flat out vec3 finish;
 
 #ifdef LIT
-out vec2 lightUv;
+noperspective out vec2 lightUv;
 #endif
 
 #ifdef EFFECTS
@@ -21,7 +22,7 @@ layout(location = 5) in vec4 uvLimitsIn;
 layout(location = 6) in vec4 strengthsIn;
 layout(location = 7) in vec3 flashIn;
 layout(location = 8) in vec3 burnIn;
-out vec4 pattern;
+noperspective out vec4 pattern;
 flat out vec4 uvLimits;
 flat out vec4 strengths;
 flat out vec3 flash;

@@ -11,7 +11,8 @@
 namespace bake {
 namespace {
 
-constexpr int atlasWidth = 4096;
+/// Rows that lie a power of two apart would compete for the same lines of a software renderer's cache.
+constexpr int atlasWidth = 4032;
 constexpr int mipLevels = 3;
 /// One pixel of the smallest mip level. Pictures are aligned to it and kept apart by it, so they never bleed.
 constexpr int gutter = 1 << (mipLevels - 1);

@@ -2,9 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#include <cstring>
 #include <numeric>
+#include <span>
+#include <stdexcept>
 
 #include "engine/render/atlas.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/program.hpp"
 #include "engine/render/render_texture.hpp"
 
@@ -56,8 +60,9 @@ bool SharesState(const DrawList::Batch& a, const DrawList::Batch& b) {
 }  // namespace
 
 Painter::Painter() : atlas(LoadAtlas()) {
+    const std::string preamble = Graphics::IsSoftware() ? "#define SOFTWARE\n" : "";
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        GlObject program = LinkProgram("sprite.vert", "sprite.frag", variantPreambles[i]);
+        GlObject program = LinkProgram("sprite.vert", "sprite.frag", preamble + variantPreambles[i]);
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "halfLight"), lightUnit);
         variants[i].viewUniform = glGetUniformLocation(program, "view");
@@ -105,12 +110,22 @@ int Painter::Paint(const DrawList& list, const RenderTexture* halfLight) {
 void Painter::Upload(const std::vector<DrawList::Vertex>& vertices) {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(DrawList::Vertex), vertices.data(), GL_STREAM_DRAW);
-    if (vertices.size() / 4 <= indexedQuads) return;
+    if (vertices.size() / 4 > quadCapacity) Reserve(vertices.size() / 4 * 2);
 
-    indexedQuads = vertices.size() / 4 * 2;
+    // Asking for a new buffer each time would have a software renderer allocate and clear a megabyte.
+    const std::span bytes = std::as_bytes(std::span(vertices));
+    void* buffer =
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, std::ssize(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!buffer) throw std::runtime_error("The graphics driver is out of memory");
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
+void Painter::Reserve(std::size_t quads) {
+    quadCapacity = quads;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(DrawList::Vertex)), nullptr, GL_STREAM_DRAW);
     std::vector<GLuint> indices;
-    for (GLuint quad = 0; quad < indexedQuads; ++quad) {
+    for (GLuint quad = 0; quad < quads; ++quad) {
         for (const GLuint corner : quadIndices) indices.push_back(quad * 4 + corner);
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);

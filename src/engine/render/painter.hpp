@@ -23,6 +23,7 @@ private:
     };
 
     void Upload(const std::vector<DrawList::Vertex>& vertices);
+    void Reserve(std::size_t quads);
     void Select(const DrawList::Batch& batch, const Rect& view);
 
     GlObject atlas;
@@ -30,7 +31,7 @@ private:
     GlObject vertexArray = GlObject::VertexArray();
     GlObject vertexBuffer = GlObject::Buffer();
     GlObject indexBuffer = GlObject::Buffer();
-    std::size_t indexedQuads = 0;
+    std::size_t quadCapacity = 0;
 };
 
 }  // namespace engine

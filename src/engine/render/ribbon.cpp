@@ -3,6 +3,9 @@
 namespace engine {
 namespace {
 
+/// Cutting a band into pieces shorter than this adds quads and nothing to see.
+constexpr float finePiecePixels = 16.f;
+
 struct Joint {
     Vec2 position;
     /// From the middle to the left edge of a band that is two units wide.
@@ -49,7 +52,7 @@ void Ribbon::Draw(DrawList& list, std::span<const Vec2> points, const Material& 
     const float period = repeatLength > 0.f ? repeatLength : length;
     // A quad blends between its ends only, so a band that changes on its way is cut into short pieces.
     const bool even = color.KeyCount() <= 2 && width.KeyCount() <= 2 && width.At(0.f) == width.At(1.f);
-    const float longestPiece = even ? length : length / 20.f;
+    const float longestPiece = even ? length : std::max(length / 20.f, finePiecePixels / list.PixelsPerUnit());
     // A band thinner than this would flicker, so it turns fainter instead.
     const float thinnest = 2.f / list.PixelsPerUnit();
 

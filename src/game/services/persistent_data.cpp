@@ -68,11 +68,13 @@ PersistentData PersistentDataManager::Load() {
 void PersistentDataManager::Save(const PersistentData& data) {
     Json::Members members;
     VisitFields(data, [&](const char* key, const auto& field) { members.emplace_back(key, ToJson(field)); });
+    const std::string text = Json(std::move(members)).Pretty() + '\n';
 
     try {
         // A file that cannot be read may hold progress that `data` knows nothing of, so it is never replaced.
         ReadOrMakeWay();
-        Files::WriteAllText(Path(), Json(std::move(members)).Pretty() + '\n');
+        // Waiting for the disk costs a frame or more, and the menus often save what is there already.
+        if (!Files::Exists(Path()) || Files::ReadAllText(Path()) != text) Files::WriteAllText(Path(), text);
     } catch (const FileError& error) {
         Log::Warning(Format("Not saved: {}", error.what()));
     }
