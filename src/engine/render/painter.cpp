@@ -123,7 +123,8 @@ void Painter::Upload(const std::vector<DrawList::Vertex>& vertices) {
 
 void Painter::Reserve(std::size_t quads) {
     quadCapacity = quads;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(DrawList::Vertex)), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(DrawList::Vertex)), nullptr,
+                 GL_STREAM_DRAW);
     std::vector<GLuint> indices;
     for (GLuint quad = 0; quad < quads; ++quad) {
         for (const GLuint corner : quadIndices) indices.push_back(quad * 4 + corner);
