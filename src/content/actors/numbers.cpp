@@ -37,8 +37,8 @@ Lettering LetteringOf(const WorldText& number) {
     return {Lerp(number.color, Color::White(), 0.25f)};
 }
 
-/// Steps aside from the numbers that are there already. Where there is no room, the lesser or older one gives way.
-/// All numbers of a kind rise at one speed, so those that start apart stay apart.
+/// Steps aside from the hero and from the numbers that are there already. Where there is no room, the lesser or
+/// older one gives way. All numbers of a kind rise at one speed, so those that start apart stay apart.
 class NumberLook : public Component {
 public:
     /// The places to try, the best first, in the number's own widths and heights.
@@ -76,11 +76,14 @@ private:
     }
 
     void TakePlace() {
+        if (!hero) hero = FindWithTag("Player");
+        const Rect heroBox = hero ? Rect::Around(hero->Position() + Vec2{0.f, 1.4f}, {1.6f, 2.8f}) : Rect{};
+
         Rect best;
         float leastCovered = infinity;
         for (const Vec2 place : places) {
             const Rect box = Rect::Around(Host().Position() + place * size, size);
-            float covered = 0.f;
+            float covered = heroBox.Overlaps(box) ? 0.9f * rank : 0.f;  // the hero is drawn on top
             for (const NumberLook* other : shown) {
                 if (other->Box().Overlaps(box)) covered += other->rank * other->Freshness();
             }
@@ -105,6 +108,7 @@ private:
     float Freshness() const { return Clamp01(1.f - (Time::Now() - *shownAt) / number->destroyTime); }
 
     static inline std::vector<NumberLook*> shown;
+    static inline Ref<Object> hero;
 
     std::span<const Vec2> places;
     /// In world units, at the scale that the template has.
@@ -120,7 +124,8 @@ private:
 }  // namespace
 
 void BuildDamageNumber(Object& number) {
-    static constexpr Vec2 around[] = {{}, {0.f, 1.1f}, {1.1f, 0.3f}, {-1.1f, 0.3f}, {0.8f, 1.4f}, {-0.8f, 1.4f}};
+    static constexpr Vec2 around[] = {{},           {0.f, 1.1f},   {1.1f, 0.3f}, {-1.1f, 0.3f},
+                                      {0.8f, 1.4f}, {-0.8f, 1.4f}, {0.f, 2.2f}};
     number.Add<WorldText>().sorting = {SortingLayer::Effects, 10};  // never over a shot or a warning
     auto& floating = number.Add<FloatingText>();
     floating.destroyTime = 0.85f;

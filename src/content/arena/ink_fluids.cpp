@@ -21,7 +21,7 @@ void FitToMachine(Fluids::FluidBase& fluid) {
 /// The dye is black and soft; it is shown in the colour of the ink, with an edge.
 void ShowAsInk(Object& object, Sorting sorting, float opacity) {
     TextureRenderer& renderer = object.Add<TextureRenderer>(sorting);
-    renderer.sharpness = 3.f;
+    renderer.sharpness = 8.f;
     renderer.material.color.a = opacity;
     renderer.material.hitEffectColor = Color::Hex(0x0d0b1a);
     renderer.material.hitEffectAmount = 1.f;
@@ -32,11 +32,11 @@ void ShowAsInk(Object& object, Sorting sorting, float opacity) {
 void AddBorderFluid(Object& arena) {
     Object& object = arena.AddChild("BorderFluid");
     object.SetLocalScale(Vec2::All(MapManager::mapSideLength + 12.f));
-    ShowAsInk(object, {SortingLayer::Ground, GroundOrder::Fluid}, 0.7f);
+    ShowAsInk(object, {SortingLayer::Ground, GroundOrder::Fluid}, 0.6f);  // any darker would hide enemies
 
     auto& fluid = object.Add<Fluids::BorderFluid>();
-    fluid._force = 4.f;
-    fluid._initialExponent = 40.f;
+    fluid._force = 3.f;
+    fluid._initialExponent = 34.f;
     FitToMachine(fluid);
     fluid.dyeLifetime = 7.f * static_cast<float>(fluid.coarseness);  // outlasts one round of the spawn points
 }
@@ -50,7 +50,7 @@ Object& AddInkWake(Object& parent, float side) {
     auto& fluid = object.Add<Fluids::CharacterFluid>();
     fluid._resolution = 256;
     fluid._force = 17.f;
-    fluid._initialExponent = 32.f;
+    fluid._initialExponent = 20.f;
     fluid.dyeLifetime = 2.5f;
     FitToMachine(fluid);
     return object;

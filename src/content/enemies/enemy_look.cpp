@@ -164,12 +164,13 @@ void EnemyLook::ShowRim() {
 }
 
 // Every tick of fire or bleeding sets off the full white flash. To stay ink, the figure shows only a blink of it, as
-// bright as the blow was heavy. The red glow before a charge is a warning, and stays strong.
+// bright as the blow was heavy. The red glow before a charge is a warning, and throbs.
 void EnemyLook::ShowFlash() {
     constexpr float afterglow = 0.05f;
+    const float throb = 0.35f + 0.15f * std::sin(motion.age * 18.f);
     for (SpriteRenderer* part : parts) {
         const bool warning = part->material.hitEffectColor.g == 0.f;
-        part->material.hitEffectLimit = warning ? 0.45f : std::max(motion.flash, afterglow);
+        part->material.hitEffectLimit = warning ? throb : std::max(motion.flash, afterglow);
     }
 }
 
