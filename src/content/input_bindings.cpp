@@ -18,7 +18,6 @@ struct Row {
 const std::vector<Row>& Rows() {
     constexpr engine::Vec2 up{0.f, 1.f}, down{0.f, -1.f}, left{-1.f, 0.f}, right{1.f, 0.f};
 
-    // Back comes before Pause: the Escape that opens the pause menu must not also close it.
     // No finger is bound to the dash, so a tap on an on-screen control never aims or starts one.
     // clang-format off
     static const std::vector<Row> rows = {

@@ -1,5 +1,6 @@
 #include "content/ui/settings_screen.hpp"
 
+#include "content/input_bindings.hpp"
 #include "content/ui/setting_rows.hpp"
 
 namespace content {
@@ -57,7 +58,10 @@ Settings& AddPauseMenu(Scene& scene) {
     AddButton(
         footer, "MainMenu", "Main Menu", [&settings] { settings.GoToMainMenu(); }, size);
     AddRows(panel, settings);
-    OnBack(settings.Host(), [&settings] { settings.PlayerResume(); });
+    OnBack(settings.Host(), [&settings] {
+        // Escape is the pause key too, and pause is no toggle: a second, nervous press must not restart the fight.
+        if (Bound(Action::Back).ActiveControl() != Control::KeyEscape) settings.PlayerResume();
+    });
     return settings;
 }
 

@@ -44,7 +44,6 @@ InputAction* Input::FindAction(std::string_view name) {
     return nullptr;
 }
 
-void Input::ConsumePress() { Current().pressConsumed = true; }
 const DeviceState& Input::Devices() { return Current().devices; }
 std::span<const PointerEvent> Input::PointerEvents() { return Current().pointerEvents; }
 std::string_view Input::Scheme() { return Current().scheme; }
@@ -112,13 +111,9 @@ void Input::Apply(const DeviceEvent& event) {
 
 void Input::SetControl(Control control, Vec2 value) {
     devices.Set(control, value);
-
-    // A handler may work an on-screen control, which comes back here.
-    const bool outerConsumed = std::exchange(pressConsumed, false);
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i]->Answers(control)) actions[i]->Follow(control, devices, pressConsumed);
+        if (actions[i]->Answers(control)) actions[i]->Follow(control, devices);
     }
-    pressConsumed = outerConsumed;
 }
 
 void Input::NoteUse(Device device) {

@@ -30,8 +30,6 @@ public:
     /// Throws when there is no such action. An action lives as long as the App.
     static InputAction& Action(std::string_view name);
     static InputAction* FindAction(std::string_view name);
-    /// From inside a handler: later actions do not hear this press. Escape then closes a menu without reopening it.
-    static void ConsumePress();
 
     static const DeviceState& Devices();
     /// What the mouse (with its left button) and every finger did in this frame, in order.
@@ -65,7 +63,6 @@ private:
     std::optional<int> primaryFinger;
     std::string_view scheme;
     Event<> schemeChanged;
-    bool pressConsumed = false;
 };
 
 }  // namespace engine

@@ -29,14 +29,14 @@ Vec2 InputAction::StrongestPush(const DeviceState& devices) const {
     return held.Length() > strongest.Length() ? held : strongest;
 }
 
-void InputAction::Follow(Control changed, const DeviceState& devices, bool silent) {
+void InputAction::Follow(Control changed, const DeviceState& devices) {
     const Vec2 before = value;
     const Vec2 push = StrongestPush(devices);
     if (IsPosition(changed) && push != Vec2{}) return;  // A nudged mouse does not take the aim from a held stick.
 
     value = IsPosition(changed) ? devices.Value(changed) : push;
     activeControl = changed;
-    if (!enabled || silent || value == before || value == Vec2{}) return;
+    if (!enabled || value == before || value == Vec2{}) return;
 
     const InputContext context{changed, value};
     if (before == Vec2{}) {

@@ -59,8 +59,8 @@ private:
 
     bool Answers(Control control) const;
     Vec2 StrongestPush(const DeviceState& devices) const;
-    /// Takes the new value of `changed`; raises the events unless `silent`.
-    void Follow(Control changed, const DeviceState& devices, bool silent);
+    /// Takes the new value of `changed` and raises the events.
+    void Follow(Control changed, const DeviceState& devices);
 
     std::string name;
     std::vector<Binding> bindings;

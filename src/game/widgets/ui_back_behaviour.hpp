@@ -1,18 +1,14 @@
 /// What the back action does while a screen is shown.
 #pragma once
 
-#include "engine/input/input.hpp"
+#include "engine/input/input_action.hpp"
 #include "game/prelude.hpp"
 
 namespace game {
 
 class UiBackBehaviour : public Component {
 public:
-    void Back(const InputContext& /*ctx*/) {
-        // Escape is also the pause key: the press that closes the pause menu must not open it again.
-        Input::ConsumePress();
-        onBack.Raise();
-    }
+    void Back(const InputContext& /*ctx*/) { onBack.Raise(); }
 
     Ref<InputAction> backButton;
     Event<> onBack;

@@ -122,14 +122,12 @@ TEST_F(InputTest, ANewSceneEnablesEveryActionAndReleasesOnScreenControls) {
     EXPECT_EQ(Bound(Action::Move).Value(), Vec2{});
 }
 
-TEST_F(InputTest, AConsumedEscapeDoesNotAlsoPause) {
-    Listen(Action::Back);
+TEST_F(InputTest, ActionsThatShareAControlHearItInOrder) {
     Listen(Action::Pause);
-    Press(KeyEscape);
-    Bound(Action::Back).performed.Subscribe(listener, [](const InputContext&) { Input::ConsumePress(); });
+    Listen(Action::Back);
     Press(KeyEscape);
     Press(PadStart);
-    EXPECT_THAT(heard, ElementsAre(Action::Back, Action::Pause, Action::Back, Action::Pause));
+    EXPECT_THAT(heard, ElementsAre(Action::Back, Action::Pause, Action::Pause));
 }
 
 TEST_F(InputTest, AGamepadCanBePluggedInAndPulledOutWhileHeld) {

@@ -76,13 +76,17 @@ TEST(Settings, OpeningNeverSavesAndALaterPauseNeverWritesAStaleSwitchBack) {
     EXPECT_FALSE(PersistentDataManager::Load().showTutorial);
 }
 
-TEST(Settings, ThePauseMenuStartsOnResumeAndEscapeDoesNotReopenIt) {
+TEST(Settings, ThePauseMenuStartsOnResumeAndPauseIsNoToggle) {
     support::Arena arena;
     arena.Press(KeyEscape);
     arena.Step(0.3f);
     EXPECT_EQ(MenuFixture::SelectedName(), "Resume");
 
-    arena.Press(KeyEscape);
+    for (const Control pause : {KeyEscape, PadStart}) arena.Press(pause);
+    EXPECT_TRUE(MenuFixture::Shows("PauseMenu"));
+    EXPECT_EQ(Time::Scale(), 0.f);
+
+    arena.Press(PadB);
     EXPECT_FALSE(MenuFixture::Shows("PauseMenu"));
     EXPECT_EQ(Time::Scale(), 1.f);
 }
@@ -104,7 +108,8 @@ TEST(TouchControls, ADesktopShowsThemOnlyWhileItsScreenIsWhatThePlayerUses) {
     desktop.Tap(MenuFixture::PlaceOf("PauseButton"));
     EXPECT_TRUE(MenuFixture::Shows("PauseMenu"));
 
-    desktop.Press(KeyEscape);
+    desktop.Press(PadB);
+    EXPECT_FALSE(MenuFixture::Shows("PauseMenu"));
     EXPECT_FALSE(MenuFixture::Shows("TouchControls"));
 }
 
