@@ -1,4 +1,5 @@
 #include "engine/render/graphics.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/enemies/enemy_arena.hpp"
 
 namespace game {
@@ -32,6 +33,21 @@ std::vector<Vec2> PlacesAfterAFight(WindowMode window) {
 
 TEST(EnemyLook, NeverChangesTheFightAndLeavesNothingBehind) {
     EXPECT_EQ(PlacesAfterAFight(WindowMode::Offscreen), PlacesAfterAFight(WindowMode::None));
+}
+
+TEST(EnemyLook, StaysInkUnderSmallTicksButFlashesAtAHeavyBlow) {
+    EnemyArena arena({.app = {.window = WindowMode::Offscreen, .width = 160, .height = 90}});
+    Enemy& enemy = arena.Dummy({5.f, 0.f});
+    arena.Step(0.1f);
+    const auto flashAfter = [&](int damage) {
+        arena.HealthOf(enemy).TakeDamage(damage, StatisticIdentifierCollection::Fire, 1.f);
+        arena.StepFrames();
+        const Material& body = enemy.Host().Child("Body")->GetInChildren<SpriteRenderer>()->material;
+        return std::min(body.hitEffectAmount, body.hitEffectLimit);
+    };
+
+    EXPECT_LT(flashAfter(1), 0.1f);
+    EXPECT_GT(flashAfter(arena.HealthOf(enemy).GetHealthPoints() / 2), 0.5f);
 }
 
 TEST(EnemyLook, TheFinalBossTurnsRoundWithoutMirroringHerTrail) {

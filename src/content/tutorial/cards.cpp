@@ -2,6 +2,7 @@
 
 #include "content/data/data_file.hpp"
 #include "content/ui/buttons.hpp"
+#include "game/run/game_settings.hpp"
 
 namespace content {
 namespace {
@@ -37,6 +38,10 @@ TutorialCanvas& AddTutorialCanvas(Scene& scene, const Fight& fight) {
 
     Image& dash = AddImage(dialog, "Dash", Placement::Sized({660.f, 180.f}), "characters/dash_lesson");
     dash.preserveAspect = true;
+    const std::string portrait = GameSettings::Instance().selectedCharacter->sprite.Name() + "_portrait";
+    const auto at = [](float x) { return Placement::At(Anchor::center, {x, 0.f}, {180.f, 180.f}); };
+    AddImage(dash.Host(), "Afterimage", at(-235.f), portrait, Palette::line.WithAlpha(0.35f));
+    AddImage(dash.Host(), "Hero", at(235.f), portrait);
     dash.Host().SetActive(false);
     cards.swipeBackGround = dash;
 
