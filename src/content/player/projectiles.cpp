@@ -85,7 +85,7 @@ void BuildFist(Object& object) {
 }
 
 void BuildFireball(Object& object) {
-    Shed(BuildShot(object.Add<FlameThrower>(), fireball), "fx/flame", Hue::fire, 50.f, 1.3f);
+    Shed(BuildShot(object.Add<FlameThrower>(), fireball), "fx/flame", Hue::fire, 32.f, 1.3f);
 }
 
 }  // namespace
