@@ -11,30 +11,25 @@ namespace {
 using Kinds = StatisticIdentifierCollection;
 
 struct Lettering {
-    Color face;
     Color rim = Color::Hex(0x0d0b1a);
     /// Who keeps the place where two numbers meet.
     float rank = 1.f;
     float size = 0.8f;
 };
 
-/// Each kind of damage keeps its hue, but lighter: the pure colours are too dark to be read on the meadow.
+/// The colour of a number names its kind of damage. The dark ones get a light rim, to be read on the meadow.
 Lettering LetteringOf(const WorldText& number) {
     static const std::pair<const DamageType*, Lettering> letterings[] = {
-        {&Kinds::Base, {.face = Color::White(), .rank = 2.f, .size = 1.f}},
-        {&Kinds::Explosion, {Color::Hex(0xc4c4cc)}},
-        {&Kinds::Electric, {Color::Hex(0x66f0ff)}},
-        {&Kinds::Blood, {Color::Hex(0xe0a0bc), Color::Hex(0x300418)}},
-        {&Kinds::Light, {Color::Hex(0xffec66)}},
-        {&Kinds::Fire, {Color::Hex(0x8cff6a)}},
-        {&Kinds::Chaos, {Color::Black(), Color::Hex(0xc9a8ff)}},
-        {&Kinds::Enemy, {Color::Hex(0xff2840), Color::White(), 100.f, 1.25f}},
+        {&Kinds::Base, {.rank = 2.f, .size = 1.f}},
+        {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
+        {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},
+        {&Kinds::Enemy, {Color::White(), 100.f, 1.25f}},
     };
-    if (number.text.ends_with('!')) return {Color::Hex(0xff7a50), Color::Hex(0x30040c), 5.f, 1.f};
+    if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 5.f, 1.f};
     for (const auto& [kind, lettering] : letterings) {
         if (kind->color == number.color) return lettering;
     }
-    return {Lerp(number.color, Color::White(), 0.25f)};
+    return {};
 }
 
 /// Steps aside from the hero and from the numbers that are there already. Where there is no room, the lesser or
@@ -63,7 +58,6 @@ private:
         const Lettering lettering = LetteringOf(*text);
         // Halfway towards the usual size, or ticks are specks and critical hits hide the fight.
         text->size = lettering.size * usualEm / std::sqrt(usualScale * number->textScale);
-        text->color = lettering.face;
         text->outlineColor = lettering.rim;
         text->material.color.a = 1.f;
         rank = lettering.rank;

@@ -38,7 +38,7 @@ private:
     Ref<Text> text;
 };
 
-/// The dark red digits of a wave's last seconds would be lost on the meadow. They light up with each tick.
+/// The dark red digits of a wave's last seconds would be lost on the meadow. They get a light rim, and throb.
 class LastSecondsGlow : public Component {
     void DrawStep() override {
         Text& text = Host().Require<Text>();
@@ -47,7 +47,6 @@ class LastSecondsGlow : public Component {
         const bool lastSeconds = text.color.g < 0.5f;
         const float beat = lastSeconds ? std::exp(-6.f * (Time::Now() - tickedAt)) : 0.f;
         text.style.outlineColor = lastSeconds ? Color::Hex(0xfff0dc) : Palette::ink;
-        if (lastSeconds) text.color = Lerp(Color::Hex(0xd81c1c), Color::Hex(0xff6a40), beat);
         Host().SetLocalScale(Vec2::All(1.f + 0.25f * beat));
     }
 
