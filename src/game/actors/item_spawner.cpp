@@ -23,7 +23,8 @@ void ItemPickup::OnContact(Collider& other) {
 void ItemSpawner::SpawnByLevel(const Object& place) const {
     const int topTier = std::min(GameSettings::Instance().level / 10 + 1, 3);
     std::vector<Ref<Item>> candidates = scriptableItems;
-    std::erase_if(candidates, [&](Item* item) { return item->tier->tierLevel <= 0 || item->tier->tierLevel > topTier; });
+    std::erase_if(candidates,
+                  [&](Item* item) { return item->tier->tierLevel <= 0 || item->tier->tierLevel > topTier; });
     Spawn(candidates, place, 10.f);
 }
 
