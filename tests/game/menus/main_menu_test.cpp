@@ -2,9 +2,14 @@
 
 #include "engine/os/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
+#include "game/flow/achievement_manager.hpp"
+#include "game/flow/weapon_achievements.hpp"
+#include "game/menus/achievements.hpp"
 #include "game/menus/main_menu/parallex_effect.hpp"
 #include "game/menus/main_menu/start_screen_key_press.hpp"
+#include "game/menus/parts.hpp"
 #include "support/menu_fixture.hpp"
 
 namespace game {
@@ -115,6 +120,33 @@ TEST(MainMenu, EveryScreenIsUsableFromFourByThreeToUltrawide) {
                 ExpectUsable(step);
             }
         }
+    }
+}
+
+TEST(MainMenu, TheAchievementsListTellsEveryConditionButNamesOnlyWhatWasEarned) {
+    MenuFixture menu;
+    MenuFixture::EditSave([](PersistentData& save) { save.unlockedWeapons = {"SHURIKEN", "SPEAR"}; });
+    menu.Choose("Achievements");
+
+    const Achievements& screen = FindObject("AchievementsMenu")->Require<Achievements>();
+    const std::vector<Ref<Achievement>>& achievements = AchievementManager::Instance->achievements;
+    std::vector<const Object*> rows;
+    for (const Object& row : screen.listContainer->Children()) rows.push_back(&row);
+    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(achievements.size(), 7u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Achievement& achievement = *achievements[i];
+        const bool earned = dynamic_cast<const ShurikenAchievement*>(&achievement) != nullptr ||
+                            dynamic_cast<const SpearAchievement*>(&achievement) != nullptr;
+        SCOPED_TRACE(achievement.title);
+        const Object& row = *rows[i];
+        EXPECT_EQ(PartOf(row, "AchievementInformation/AchievementTitle").Require<Text>().text,
+                  earned ? achievement.title : "Locked");
+        EXPECT_EQ(PartOf(row, "AchievementInformation/AchievementDescription").Require<Text>().text,
+                  achievement.description);
+        const Image& picture = PartOf(row, "AchievementImage").Require<Image>();
+        EXPECT_EQ(picture.sprite, earned ? achievement.sprite : screen.lockedSprite);
+        EXPECT_TRUE(picture.preserveAspect);
     }
 }
 

@@ -8,7 +8,9 @@
 #include "game/flow/game_manager.hpp"
 #include "game/services/map_manager.hpp"
 #include "game/tutorial/introduction.hpp"
+#include "game/tutorial/tutorial_canvas.hpp"
 #include "game/tutorial/tutorial_manager.hpp"
+#include "game/waves/wave_manager.hpp"
 #include "support/game_fixture.hpp"
 
 namespace game {
@@ -118,6 +120,28 @@ TEST_F(Lesson, CanBePausedAndEndsWithThePanelForAPlayerWhoFalls) {
     Step(1.f);
     Press(Control::KeyEnter);
     EXPECT_EQ(Scene::ActiveName(), "MainMenu");
+}
+
+TEST(TutorialCanvas, APhoneReadsItsOwnTextAndTheSticksWaitUntilTheCardIsClosedOnce) {
+    for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Android}) {
+        support::Arena game({.weapon = std::nullopt, .waves = true, .app = {.device = device}});
+        TutorialCanvas& canvas = *WaveManager::Instance->tutorialCanvas;
+        TutorialCard card;
+        card.pcText = "Press a key";
+        card.mobileText = "Tap the screen";
+        int closed = 0;
+
+        canvas.Host().SetActive(true);
+        canvas.ShowTutorial(card, [&] { ++closed; });
+        EXPECT_EQ(canvas.text->text, device == DeviceKind::Android ? "Tap the screen" : "Press a key");
+        EXPECT_FALSE(canvas.joystick1->ParentCanvas().receivesPointer || canvas.joystick2->interactable);
+
+        canvas.Close();
+        canvas.Close();
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(TutorialCanvas::IsCardUp());
+        EXPECT_TRUE(canvas.joystick1->ParentCanvas().receivesPointer && canvas.joystick2->interactable);
+    }
 }
 
 TEST(Introduction, ShowsItsBlocksInTurnAndFadesTheirText) {
