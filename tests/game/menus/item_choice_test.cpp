@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/os/screen.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/actors/item_spawner.hpp"
 #include "game/menus/item_choice/god_mode_menu.hpp"
@@ -154,6 +155,24 @@ TEST(ItemChoice, ACardListsGainsBeforeLossesAndMarksThemOnThePanel) {
     EXPECT_EQ(background("Armor").a, 0.f);
     EXPECT_EQ(game.TextsOf(game.Shown("Armor")), "Armor|-|5");
     EXPECT_EQ(game.TextsOf(game.Shown("Health reg")), "Health reg|1.3/s");
+}
+
+TEST(ItemChoice, UnderTouchTheFirstCardIsSelectedButNeitherGrowsNorMarksTheStats) {
+    for (const bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "touch" : "keyboard");
+        RunMenu game;
+        Catalogue() = MakeItems({1});
+        Catalogue()[0]->fireDamage = 10;
+        touch ? game.Tap(Screen::Size() * 0.5f) : game.Press(Control::KeyOther);
+        game.Open(1);
+
+        const ItemCard& card = *game.Cards().at(0);
+        ASSERT_EQ(EventSystem::Selected(), &card.Host());
+        EXPECT_EQ(card.Host().LocalScale().x > 1.f, !touch);
+        EXPECT_EQ(PartOf(card.Host(), "ItemImage/Rahmen").IsActive(), !touch);
+        const auto background = [&](const char* row) { return game.Shown(row).Require<Image>().color; };
+        EXPECT_EQ(background("Fire damage") == background("Luck"), touch);
+    }
 }
 
 TEST(ItemChoice, EveryItemOfTheCatalogueFitsOnItsCard) {
