@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/os/screen.hpp"
+#include "game/menus/set_up/character_selection.hpp"
 #include "game/menus/set_up/difficulty_selection.hpp"
 #include "game/widgets/custom_button.hpp"
 #include "support/menu_fixture.hpp"
@@ -78,6 +80,21 @@ TEST(RunSetUp, AStageThatOpensUnderAStillMouseKeepsItsPreselection) {
     menu.Choose("Play");
     EXPECT_EQ(menu.SelectedName(), "Vessamine");
     EXPECT_EQ(menu.run().selectedCharacter->name, "Vessamine");
+}
+
+TEST(RunSetUp, ACharacterChosenByKeysStaysLitWhileTheMousePassesOverIt) {
+    MenuFixture menu;
+    menu.PressAndSettle(KeyEnter);
+    ASSERT_EQ(menu.SelectedName(), "Vessamine");
+    const CharacterButton& chosen = FindObject("Vessamine")->Require<CharacterButton>();
+
+    menu.MoveMouse(menu.PlaceOf("Vessamine"));
+    menu.StepFrames();
+    menu.MoveMouse(Screen::Size() * Vec2{0.5f, 0.98f});
+    menu.Step(0.3f);
+    EXPECT_TRUE(chosen.indicator1->IsActive());
+    EXPECT_GT(chosen.image->Host().LocalScale().x, 1.f);
+    EXPECT_EQ(menu.SelectedName(), "Vessamine");
 }
 
 TEST(RunSetUp, ALockedAltarCannotStartARunWithoutAWeapon) {
