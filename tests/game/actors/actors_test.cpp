@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/actors/pickups.hpp"
 #include "content/data/weapons.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/actors/comparison_bars.hpp"
 #include "game/actors/floating_dust_text.hpp"
@@ -11,6 +14,8 @@
 #include "game/actors/item_spawner.hpp"
 #include "game/actors/xp.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/services/audio_manager.hpp"
+#include "game/services/enemy_helper.hpp"
 #include "support/game_fixture.hpp"
 
 namespace game {
@@ -100,6 +105,35 @@ TEST_F(Actors, AHitFlashesTheFigureButNotItsShadow) {
     EXPECT_EQ(body.GetColor("_HitEffectColor"), (Color{1.5f, 0.f, 0.f}));
 }
 
+TEST_F(Actors, EveryEnemyLookIsDrawnAfreshWithinItsRangesWhileThePlayersIsFixed) {
+    using testing::AllOf, testing::Ge, testing::Le;
+    Object& figure = Object::Create("Figure");
+    figure.SetTag(EnemyHelper::activeEnemyTag);
+    const Material& body = figure.Add<SpriteRenderer>(Sprites::Disc(), Sorting{}, Material::EnemyShader()).material;
+    ShaderManager& look = figure.Add<ShaderManager>();
+    StepFrames();
+
+    std::set<std::pair<float, float>> directions;
+    for (int draw = 0; draw < 100; ++draw) {
+        if (draw > 0) look.initEnemy();
+        EXPECT_THAT(body.GetFloat("_DistorsionScale"), AllOf(Ge(1.f), Le(3.f)));
+        EXPECT_THAT(body.GetFloat("_DistorsionStrength"), AllOf(Ge(0.01f), Le(0.03f)));
+        EXPECT_THAT(body.GetFloat("_DissolveScale"), AllOf(Ge(40.f), Le(80.f)));
+        EXPECT_EQ(body.GetFloat("_DissolveScale"), look.InitialDissolveScale());
+        EXPECT_EQ(body.GetColor("_OutlineColor"), Color::Black());
+        EXPECT_EQ(body.GetFloat("_DissolveOutlineThickness"), 0.02f);
+        const Vec2 direction = body.GetVector("_DistorsionDirection");
+        directions.insert({direction.x, direction.y});
+    }
+    EXPECT_EQ(directions, (std::set<std::pair<float, float>>{{-1.f, -1.f}, {-1.f, 0.f}, {0.f, -1.f}, {0.f, 0.f}}));
+
+    const ShaderManager& hero = Player().Require<ShaderManager>();
+    EXPECT_EQ(hero.InitialOutlineColor(), Color::White());
+    EXPECT_EQ(hero.InitialOutlineThickness(), 0.01f);
+    EXPECT_EQ(hero.InitialDistorsionStrength(), 0.f);
+    EXPECT_EQ(hero.InitialDissolveOutlineThickness(), 0.f);
+}
+
 TEST_F(Actors, OnlyAnOrbInReachFliesAndTheBonusRoundsUp) {
     run().xpPercentage = 130;
     const Xp& far = DropOrb(6.f, 11);
@@ -133,6 +167,54 @@ TEST_F(Actors, OnlyThePlayerSetsAnOrbOff) {
     orb.Host().SendContact(stranger.Add<CircleCollider>(1.f));
     Step(0.5f);
     EXPECT_EQ(orb.Host().Position(), dropped);
+}
+
+TEST_F(Actors, ACollectedOrbShowsItsGainAtTheLevelRing) {
+    AudioManager& audio = *AudioManager::Instance;
+    audio.UpdateVolume(0.f, 1.f);
+    const auto row = std::ranges::find(audio.soundEffects, Sound::Lifesteal, &SoundEffect::sound);
+    ASSERT_NE(row, audio.soundEffects.end());
+    DropOrb(3.f, 12);
+    played.clear();
+    Step(1.f);
+
+    const Object& number = *FindObject("XpNumber");
+    EXPECT_EQ(number.Require<WorldText>().text, "+12 XP");
+    EXPECT_EQ(number.Require<WorldText>().color, (Color{219.f / 255.f, 127.f / 255.f, 66.f / 255.f}));
+    EXPECT_EQ(number.Parent(), &Camera::Main()->Host());
+
+    std::vector<std::string> heard;
+    for (const auto& clip : played) heard.push_back(clip.name);
+    EXPECT_THAT(heard, testing::Contains(testing::StartsWith("xpPickup")));
+    EXPECT_THAT(played, testing::Contains(
+                            testing::AllOf(testing::Field(&PlayedClip::name, "Lifesteal"),
+                                           testing::Field(&PlayedClip::volume, testing::FloatEq(row->volume * 0.2f)))));
+}
+
+TEST_F(Actors, ADamageNumberSwellsShrinksRisesAndWaitsOutAPause) {
+    FloatingText& number = FloatingTextPool::Take();
+    number.destroyTime = 2.f;
+    number.floatSpeed = 0.5f;
+    number.offset = {};
+    number.randomizeIntensity = {};
+    const Vec2 start{20.f, -20.f};
+    number.Init(start, Color::White(), "7", 1.f);
+
+    Step(0.4f);
+    EXPECT_NEAR(number.Host().LocalScale().x, 0.72f, 0.01f);
+    EXPECT_NEAR(number.Host().Position().y - start.y, 0.2f, 0.01f);
+
+    Time::SetScale(0.f);
+    Step(5.f);
+    EXPECT_TRUE(number.Host().IsActive());
+    Time::SetScale(1.f);
+    Step(1.56f);
+    EXPECT_TRUE(number.Host().IsActive());
+    EXPECT_NEAR(number.Host().LocalScale().x, 0.3f, 0.02f);
+    EXPECT_NEAR(number.Host().Position().y - start.y, 1.f, 0.02f);
+    Step(0.06f);
+    EXPECT_FALSE(number.Host().IsActive());
+    EXPECT_EQ(FloatingTextPool::Get().instances, 0);
 }
 
 TEST_F(Actors, ABossOrbPaysOnceWhileItLingers) {

@@ -61,6 +61,21 @@ TEST(SceneFlow, APauseInTheLastFrameOfASceneDoesNotFreezeTheNext) {
     EXPECT_EQ(Time::Scale(), 1.f);
 }
 
+TEST(SceneFlow, ASecondManagerInOneSceneRemovesItself) {
+    Arena arena;
+    GameManager* first = GameManager::Instance;
+    Scene::Extend([](Scene& scene) { scene.Add("SecondManager").Add<GameManager>(); });
+    arena.StepFrames();
+    EXPECT_EQ(FindObject("SecondManager"), nullptr);
+    EXPECT_EQ(GameManager::Instance, first);
+
+    int starts = 0;
+    first->startGameAction.Subscribe(arena.listener, [&] { ++starts; });
+    GameManager::Instance->StartGame();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(arena.TimesPlayed("GameStart"), 1);
+}
+
 TEST(SceneFlow, AWinOnAnyDifficultyRecordsTheCharacterOnce) {
     Arena arena({.character = "Orion"});
     for (int win = 0; win < 2; ++win) {

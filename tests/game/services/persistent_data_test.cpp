@@ -46,8 +46,11 @@ TEST_F(SaveFile, ADamagedOneIsKeptAndTheGameStarts) {
     for (const std::string& text : damaged) {
         Files::WriteAllText(Saves::Path(), text);
         Enter("MainMenu");
+        EXPECT_TRUE(Files::Exists(Saves::Path())) << text;
         EXPECT_EQ(Saves::Load(), fresh) << text;
     }
+    EXPECT_THAT(warnings, testing::AllOf(testing::SizeIs(damaged.size()),
+                                         testing::Each(testing::HasSubstr("The save is damaged"))));
 
     std::vector<std::string> kept;
     for (const auto& file : std::filesystem::directory_iterator(Saves::Path().parent_path())) {

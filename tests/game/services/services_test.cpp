@@ -53,6 +53,13 @@ TEST_F(Pools, ReportTheirLimitAndCopeWithDestroyedObjects) {
     EXPECT_NE(&Sparks::Take(), out[1]);
 }
 
+TEST_F(Pools, ASecondOfOneKindRemovesItself) {
+    Scene::Extend([](Scene& scene) { scene.Add("Second").Add<Sparks>(Template("Spark", [](Object&) {}), 5); });
+    StepFrames();
+    EXPECT_EQ(FindObject("Second"), nullptr);
+    EXPECT_EQ(Sparks::Instance, &pool);
+}
+
 TEST_F(Pools, DiscardWhatExceedsTheirRoom) {
     std::vector<Ref<Spark>> out;
     for (int i = 0; i < 2004; ++i) out.emplace_back(Sparks::Take());
@@ -78,6 +85,22 @@ TEST(Audio, CopiesOfASoundAreDampedCappedAndUncountedInRealTime) {
     std::vector<float> volumes;
     for (const auto& clip : arena.played) volumes.push_back(clip.volume);
     EXPECT_THAT(volumes, ElementsAre(FloatEq(0.6f), FloatEq(0.3f), FloatEq(0.2f), FloatEq(0.6f), FloatEq(0.12f)));
+}
+
+TEST(Audio, RowsOfOneSoundShareItsThreeCopies) {
+    support::Arena arena({.weapon = std::nullopt});
+    AudioManager& audio = *AudioManager::Instance;
+    audio.UpdateVolume(0.f, 1.f);
+    const Ref<const AudioClip> clip = Resources::Load<AudioClip>("Audio/Effects/Dash");
+    audio.soundEffects = {{clip, Sound::Gong, 0.6f}, {clip, Sound::Heal, 1.f}, {clip, Sound::Gong, 0.8f}};
+    arena.played.clear();
+
+    for (int i = 0; i < 3; ++i) audio.Play(Sound::Gong);
+    audio.Play(Sound::OnHit);
+
+    std::vector<float> volumes;
+    for (const auto& played : arena.played) volumes.push_back(played.volume);
+    EXPECT_THAT(volumes, ElementsAre(FloatEq(0.6f), FloatEq(0.4f), FloatEq(0.2f)));
 }
 
 TEST(Audio, MusicOpensWithTheMenuPieceOutlivesScenesAndObeysItsKeys) {
