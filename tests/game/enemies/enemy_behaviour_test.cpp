@@ -31,6 +31,10 @@ TEST(EnemyKinds, ChangeStateAtTheirDistancesAndKeepItInBetween) {
     const std::string chase = "ChaseState", roam = "RoamState", shoot = "SingleShootState", flee = "RunAwayState";
     EnemyArena arena;
     for (const auto& [kind, walk] : {
+             Case{"EnemyBase", {{25.f, chase}, {2.f, chase}}},
+             Case{"EnemyBat", {{25.f, chase}, {2.f, chase}}},
+             Case{"EnemyWorm", {{25.f, chase}, {2.f, chase}}},
+             Case{"EnemyBrawler", {{25.f, chase}, {2.f, chase}}},
              Case{"EnemyBaseRoam", {{9.f, chase}, {10.f, roam}, {8.5f, roam}, {8.f, chase}}},
              Case{"EnemyRange", {{11.f, chase}, {10.f, shoot}, {11.5f, shoot}, {12.f, chase}}},
              Case{"EnemyRangeRoam", {{11.f, roam}, {10.f, shoot}, {11.5f, shoot}, {12.f, roam}}},
@@ -55,6 +59,33 @@ TEST(EnemyKinds, EachHurtsAPlayerWhoStandsStillOnDesktopAndOnAPhone) {
             arena.Spawn(kind.Name().Text(), {6.f, 4.f});
             EXPECT_TRUE(arena.StepUntil([&] { return arena.Received() > 0; }, 20.f)) << kind.Name().Text();
         }
+    }
+}
+
+TEST(EnemyKinds, ChargersChargeOnlyWhenNearAndRestedAndThenGoBackToTheirFirstState) {
+    EnemyArena arena;
+    for (const auto& [kind, first] : {std::pair{"EnemyCharge", "ChaseState"}, {"EnemyChargeRoam", "RoamState"}}) {
+        EnemyConfiguration& tuning = ConfigurationOf(kind);
+        tuning.chargeAttackRange = 6.f;
+        tuning.chargeAttackReloadTime = 1.f;
+        Enemy& charger = arena.Spawn(kind, {12.f, 0.f});
+        charger.Stopped = true;  // holds it where it is put until its charge
+        arena.Step(1.5f);
+        EXPECT_EQ(StateOf(charger), first) << kind << " out of range";
+
+        charger.Host().SetPosition({5.f, 0.f});
+        arena.StepFrames();
+        ASSERT_TRUE(IsCharging(charger)) << kind;
+        ASSERT_TRUE(arena.StepUntil([&] { return !IsCharging(charger); }, 1.5f)) << kind;
+        EXPECT_EQ(StateOf(charger), first) << kind;
+        EXPECT_NEAR(charger.Host().Position().x, -1.5f, 0.55f) << kind << " ends past the player";
+
+        charger.Stopped = true;
+        charger.Host().SetPosition({5.f, 0.f});
+        arena.Step(0.9f);
+        EXPECT_EQ(StateOf(charger), first) << kind << " catches its breath";
+        EXPECT_TRUE(arena.StepUntil([&] { return IsCharging(charger); }, 0.2f)) << kind;
+        DestroyImmediate(charger.Host());
     }
 }
 
