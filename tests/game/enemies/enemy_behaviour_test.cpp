@@ -6,6 +6,7 @@
 #include "game/actors/shader_manager.hpp"
 #include "game/enemies/enemy_projectile.hpp"
 #include "game/enemies/hazards/laser_projectile.hpp"
+#include "game/enemies/inverse_scale.hpp"
 #include "game/enemies/kinds/chasers.hpp"
 #include "game/enemies/kinds/enemy_maya.hpp"
 #include "game/enemies/states/shoot_states.hpp"
@@ -122,6 +123,20 @@ TEST(Enemy, WaitsWithoutAStateAndWithoutAPlayer) {
     arena.Step(4.f);
     Destroy(arena.Player());
     arena.Step(8.f);  // any use of the missing player is logged, and fails the test
+}
+
+TEST(InverseScale, KeepsAChildTheRightWayRoundWhicheverWayItsEnemyFaces) {
+    EnemyArena arena;
+    Enemy& enemy = arena.Dummy({0.f, 5.f});
+    Object& label = enemy.Host().AddChild("Label");
+    label.SetLocalScale({2.f, 3.f});
+    label.Add<InverseScale>();
+    for (const float side : {4.f, -4.f, 4.f}) {
+        arena.Player().Teleport({side, 0.f});
+        arena.StepFrames();
+        EXPECT_EQ(enemy.Host().LocalScale().x, side > 0.f ? -1.f : 1.f);
+        EXPECT_EQ(label.WorldScale(), (Vec2{2.f, 3.f})) << "with the player at x " << side;
+    }
 }
 
 TEST(RunAway, SlidesAlongTheEdgeInsteadOfLeaving) {
