@@ -6,6 +6,7 @@
 #include "game/actors/shader_manager.hpp"
 #include "game/enemies/enemy_projectile.hpp"
 #include "game/enemies/hazards/laser_projectile.hpp"
+#include "game/enemies/inverse_scale.hpp"
 #include "game/enemies/kinds/chasers.hpp"
 #include "game/enemies/kinds/enemy_maya.hpp"
 #include "game/enemies/states/shoot_states.hpp"
@@ -31,6 +32,10 @@ TEST(EnemyKinds, ChangeStateAtTheirDistancesAndKeepItInBetween) {
     const std::string chase = "ChaseState", roam = "RoamState", shoot = "SingleShootState", flee = "RunAwayState";
     EnemyArena arena;
     for (const auto& [kind, walk] : {
+             Case{"EnemyBase", {{25.f, chase}, {2.f, chase}}},
+             Case{"EnemyBat", {{25.f, chase}, {2.f, chase}}},
+             Case{"EnemyWorm", {{25.f, chase}, {2.f, chase}}},
+             Case{"EnemyBrawler", {{25.f, chase}, {2.f, chase}}},
              Case{"EnemyBaseRoam", {{9.f, chase}, {10.f, roam}, {8.5f, roam}, {8.f, chase}}},
              Case{"EnemyRange", {{11.f, chase}, {10.f, shoot}, {11.5f, shoot}, {12.f, chase}}},
              Case{"EnemyRangeRoam", {{11.f, roam}, {10.f, shoot}, {11.5f, shoot}, {12.f, roam}}},
@@ -55,6 +60,33 @@ TEST(EnemyKinds, EachHurtsAPlayerWhoStandsStillOnDesktopAndOnAPhone) {
             arena.Spawn(kind.Name().Text(), {6.f, 4.f});
             EXPECT_TRUE(arena.StepUntil([&] { return arena.Received() > 0; }, 20.f)) << kind.Name().Text();
         }
+    }
+}
+
+TEST(EnemyKinds, ChargersChargeOnlyWhenNearAndRestedAndThenGoBackToTheirFirstState) {
+    EnemyArena arena;
+    for (const auto& [kind, first] : {std::pair{"EnemyCharge", "ChaseState"}, {"EnemyChargeRoam", "RoamState"}}) {
+        EnemyConfiguration& tuning = ConfigurationOf(kind);
+        tuning.chargeAttackRange = 6.f;
+        tuning.chargeAttackReloadTime = 1.f;
+        Enemy& charger = arena.Spawn(kind, {12.f, 0.f});
+        charger.Stopped = true;  // holds it where it is put until its charge
+        arena.Step(1.5f);
+        EXPECT_EQ(StateOf(charger), first) << kind << " out of range";
+
+        charger.Host().SetPosition({5.f, 0.f});
+        arena.StepFrames();
+        ASSERT_TRUE(IsCharging(charger)) << kind;
+        ASSERT_TRUE(arena.StepUntil([&] { return !IsCharging(charger); }, 1.5f)) << kind;
+        EXPECT_EQ(StateOf(charger), first) << kind;
+        EXPECT_NEAR(charger.Host().Position().x, -1.5f, 0.55f) << kind << " ends past the player";
+
+        charger.Stopped = true;
+        charger.Host().SetPosition({5.f, 0.f});
+        arena.Step(0.9f);
+        EXPECT_EQ(StateOf(charger), first) << kind << " catches its breath";
+        EXPECT_TRUE(arena.StepUntil([&] { return IsCharging(charger); }, 0.2f)) << kind;
+        DestroyImmediate(charger.Host());
     }
 }
 
@@ -91,6 +123,20 @@ TEST(Enemy, WaitsWithoutAStateAndWithoutAPlayer) {
     arena.Step(4.f);
     Destroy(arena.Player());
     arena.Step(8.f);  // any use of the missing player is logged, and fails the test
+}
+
+TEST(InverseScale, KeepsAChildTheRightWayRoundWhicheverWayItsEnemyFaces) {
+    EnemyArena arena;
+    Enemy& enemy = arena.Dummy({0.f, 5.f});
+    Object& label = enemy.Host().AddChild("Label");
+    label.SetLocalScale({2.f, 3.f});
+    label.Add<InverseScale>();
+    for (const float side : {4.f, -4.f, 4.f}) {
+        arena.Player().Teleport({side, 0.f});
+        arena.StepFrames();
+        EXPECT_EQ(enemy.Host().LocalScale().x, side > 0.f ? -1.f : 1.f);
+        EXPECT_EQ(label.WorldScale(), (Vec2{2.f, 3.f})) << "with the player at x " << side;
+    }
 }
 
 TEST(RunAway, SlidesAlongTheEdgeInsteadOfLeaving) {

@@ -7,6 +7,7 @@
 #include "game/enemies/hazards/hint.hpp"
 #include "game/enemies/hazards/hint_line.hpp"
 #include "game/enemies/hazards/laser_projectile.hpp"
+#include "game/enemies/hazards/oscillation.hpp"
 #include "game/enemies/hazards/spawn_enemy_projectile.hpp"
 #include "game/enemies/kinds/chasers.hpp"
 
@@ -127,6 +128,29 @@ TEST(Meteor, FallsFromTheUpperRightOntoItsMarkerInFourSeconds) {
     EXPECT_FALSE(meteor);
     EXPECT_EQ(FindObject("MeteorWarning"), nullptr);
     EXPECT_LT(Distance(FindObject("Crater")->Position(), Vec2::All(5.f)), 0.35f);
+}
+
+TEST(Oscillation, BobsAroundWhereItStartedOnceEveryTwoSeconds) {
+    EnemyArena arena;
+    Object& figure = Object::Create("Figure", {4.f, 4.f});
+    Object& bobbing = figure.AddChild("Bobbing", {0.5f, 1.f});
+    bobbing.Add<Oscillation>(0.3f);
+    arena.StepFrames();
+
+    const float height = bobbing.LocalPosition().y;
+    float lowest = height, highest = height;
+    for (int frame = 0; frame < 50; ++frame) {  // half a period
+        arena.StepFrames();
+        lowest = std::min(lowest, bobbing.LocalPosition().y);
+        highest = std::max(highest, bobbing.LocalPosition().y);
+    }
+    EXPECT_NEAR(bobbing.LocalPosition().y - 1.f, 1.f - height, 1e-3f) << "half a period turns the lift round";
+    EXPECT_GT(highest - lowest, 0.3f);
+    EXPECT_LE(highest, 1.3f + 1e-4f);
+    EXPECT_GE(lowest, 0.7f - 1e-4f);
+    arena.Step(1.f);
+    EXPECT_NEAR(bobbing.LocalPosition().y, height, 1e-3f);
+    EXPECT_EQ(bobbing.LocalPosition().x, 0.5f);
 }
 
 }  // namespace

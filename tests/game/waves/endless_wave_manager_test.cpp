@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/enemies/hazards.hpp"
 #include "game/flow/game_manager.hpp"
 #include "support/game_fixture.hpp"
 
@@ -28,6 +29,51 @@ TEST_F(Endless, GrowsFasterAndStrongerUpToTheCap) {
     EXPECT_GE(director.enemiesAlive, 19);
     EXPECT_LT(director.enemiesAlive, 60);
     EXPECT_EQ(director.enemiesAliveText->text, Format("Enemies alive: {}", director.enemiesAlive));
+}
+
+TEST_F(Endless, HazardsComeEverFasterAndTheScoreStartsAtNothing) {
+    run().maxEnemiesAlive = 0;  // the hazards alone
+    run().killCount = 7;
+    Enter("EndlessGame");
+    EXPECT_EQ(run().killCount, 0);
+    EXPECT_EQ(run().xpCollectionPercentage, 650);
+
+    const Object& explosions = *FindObject(content::ExplosionSpawnerTemplate().Name());
+    std::vector<Ref<Object>> markers;
+    std::vector<float> explosionTimes;
+    std::vector<std::pair<float, std::ptrdiff_t>> runnerBatches;  // when their lines appear, and how many
+    std::ptrdiff_t linesBefore = 0;
+    const float start = Time::Now();
+    while (Time::Now() - start < 61.f) {
+        StepFrames();
+        std::erase_if(markers, [](const Ref<Object>& marker) { return !marker; });
+        for (Object& marker : explosions.Children()) {
+            const bool known = std::ranges::find(markers, &marker, &Ref<Object>::Get) != markers.end();
+            if (known || marker.Name() != "ExplosionWarning") continue;
+            markers.emplace_back(marker);
+            explosionTimes.push_back(Time::Now() - start);
+        }
+        const auto lines = std::ssize(FindAllWithTag(content::WarningTags::line));
+        if (linesBefore == 0 && lines > 0) runnerBatches.emplace_back(Time::Now() - start, lines);
+        linesBefore = lines;
+    }
+
+    ASSERT_GT(explosionTimes.size(), 40u);
+    EXPECT_NEAR(explosionTimes[0], 5.f, 0.15f);
+    EXPECT_NEAR(explosionTimes[1] - explosionTimes[0], 2.5f, 0.15f);
+    EXPECT_NEAR(explosionTimes[2] - explosionTimes[1], 5.f / 3.f, 0.15f);
+    // A step of 0.02 s, and a toss of a coin at each step once the interval is over.
+    const float lastGaps = (explosionTimes.back() - explosionTimes[explosionTimes.size() - 11]) / 10.f;
+    EXPECT_NEAR(lastGaps, 0.34f + 0.02f, 0.04f) << "the interval stops falling at a fifteenth of its start";
+    ASSERT_GE(runnerBatches.size(), 2u);
+    const auto [first, firstSize] = runnerBatches[0];
+    const auto [second, secondSize] = runnerBatches[1];
+    EXPECT_GE(first, 15.f);
+    EXPECT_LE(first, 30.1f);
+    EXPECT_EQ(firstSize, 5);
+    EXPECT_GE(second - first, 15.f);
+    EXPECT_LE(second - first, 30.1f);
+    EXPECT_EQ(secondSize, 6) << "one runner more every 30 s";
 }
 
 TEST_F(Endless, ALevelGainedAsThePlayerFallsLeavesTheEndPanelUp) {
