@@ -113,6 +113,22 @@ TEST(Vessamine, AHitSoonAfterADashLandsAsAFourfoldCriticalAndALaterOneDoesNot) {
     EXPECT_EQ(Sparring::HealthLost(dummy), 6 * plain);
 }
 
+TEST(Vessamine, TheItemChoiceShowsAndChangesTheRealCriticalValues) {
+    Arena arena;
+    arena.run().criticalDamageProbability = 10;
+    DashRight(arena);
+
+    GameManager::Instance->WavePause();
+    arena.StepFrames();
+    EXPECT_EQ(Crit(), std::pair(10, 100));
+    EXPECT_FALSE(FindObject("CritAura"));
+
+    arena.run().criticalDamageProbability = 15;
+    Time::SetScale(1.f);
+    arena.Step(2.f);
+    EXPECT_EQ(Crit(), std::pair(15, 100));
+}
+
 TEST(Vessamine, TheBuffEndsBeforeTheEndIsReportedAndNeverReachesTheNextRun) {
     for (const bool dies : {true, false}) {
         Arena arena;
