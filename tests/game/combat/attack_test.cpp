@@ -66,6 +66,37 @@ TEST(Attack, EveryWeaponHitsEveryKindOfEnemyThatItTakesAimAt) {
     }
 }
 
+TEST(Attack, EachWeaponCyclesThroughItsOwnHitSounds) {
+    using Family = std::vector<std::string>;
+    const std::pair<WeaponType, Family> cases[] = {
+        {LASERSCHWERT, {"LaserschwertOnHit1", "LaserschwertOnHit2", "LaserschwertOnHit3", "LaserschwertOnHit4"}},
+        {SCYTHE, {"ScytheOnHit1", "ScytheOnHit2", "ScytheOnHit3", "ScytheOnHit4"}},
+        {RAPIER, {"Rapier1", "Rapier2", "Rapier3", "Rapier4"}},
+        {SHURIKEN, {"ShurikenOnHit1", "ShurikenOnHit2", "ShurikenOnHit3", "ShurikenOnHit4"}},
+        {SPEAR, {"SpearOnHit1", "SpearOnHit2", "SpearOnHit3", "SpearOnHit4"}},
+        {FLAMETHROWER, {"FlamethrowerOnHit", "FlamethrowerOnHit1", "FlamethrowerOnHit2"}},
+        {FAUSTGOTTES, {"FaustGottesOnHit1", "FaustGottesOnHit2", "FaustGottesOnHit3"}},
+    };
+    for (const auto& [weapon, family] : cases) {
+        Sparring arena(weapon);
+        arena.run().projectileAmount = 1;
+        arena.AddDummy({3.f, 0.f});
+        Family heard;
+        const auto listen = [&] {
+            heard.clear();
+            for (const auto& clip : arena.played) {
+                if (std::ranges::count(family, clip.name) > 0) heard.push_back(clip.name);
+            }
+            return heard.size() > family.size();
+        };
+        ASSERT_TRUE(arena.StepUntil(listen)) << WeaponTypeName(weapon);
+
+        Family oneRound = family;
+        oneRound.push_back(family.front());
+        EXPECT_EQ(Family(heard.begin(), heard.begin() + std::ssize(oneRound)), oneRound) << WeaponTypeName(weapon);
+    }
+}
+
 TEST(Attack, FacesTheNearestEnemyThatOffersAPointToAimAt) {
     Sparring arena;
     arena.AddDummy({6.f, 0.f});

@@ -7,12 +7,13 @@
 #include "game/player/character_switcher.hpp"
 #include "game/player/routine_runner.hpp"
 #include "game/run/attack_manager.hpp"
-#include "support/game_fixture.hpp"
+#include "support/sparring.hpp"
 
 namespace game {
 namespace {
 
 using support::Arena;
+using support::Sparring;
 
 void Hurt(Object& player, int damage) {
     player.Require<Health>().TakeDamage(damage, StatisticIdentifierCollection::Enemy, 1.f);
@@ -95,6 +96,37 @@ TEST(Vessamine, ASecondDashProlongsTheBuffWithoutCompoundingIt) {
     arena.Step(0.3f);
     EXPECT_EQ(Crit(), std::pair(10, 150));
     EXPECT_FALSE(FindObject("CritAura"));
+}
+
+TEST(Vessamine, AHitSoonAfterADashLandsAsAFourfoldCriticalAndALaterOneDoesNot) {
+    Sparring arena(WeaponType::SPEAR);
+    arena.run().criticalDamageProbability = 0;
+    const Object& dummy = arena.AddDummy({-3.f, 0.f});
+    const int plain = AttackManager::calculateBaseDamage();
+
+    DashRight(arena);
+    arena.StrikeOnce(0.6f);
+    EXPECT_EQ(Sparring::HealthLost(dummy), 5 * plain) << "a bonus of 400 % on top of the hit itself";
+
+    arena.Step(1.f);
+    arena.StrikeOnce(0.6f);
+    EXPECT_EQ(Sparring::HealthLost(dummy), 6 * plain);
+}
+
+TEST(Vessamine, TheItemChoiceShowsAndChangesTheRealCriticalValues) {
+    Arena arena;
+    arena.run().criticalDamageProbability = 10;
+    DashRight(arena);
+
+    GameManager::Instance->WavePause();
+    arena.StepFrames();
+    EXPECT_EQ(Crit(), std::pair(10, 100));
+    EXPECT_FALSE(FindObject("CritAura"));
+
+    arena.run().criticalDamageProbability = 15;
+    Time::SetScale(1.f);
+    arena.Step(2.f);
+    EXPECT_EQ(Crit(), std::pair(15, 100));
 }
 
 TEST(Vessamine, TheBuffEndsBeforeTheEndIsReportedAndNeverReachesTheNextRun) {
