@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/core/json.hpp"
 #include "engine/os/files.hpp"
@@ -42,12 +45,30 @@ double Decibels(Samples samples) {
     return 10.0 * std::log10(energy / static_cast<double>(samples.size()));
 }
 
+/// How loud a short sound strikes the ear: its loudest twentieth of a second.
+double Loudest(Samples samples) {
+    constexpr std::size_t window = samplesPerSecond / 20, step = samplesPerSecond / 100;
+    double loudest = Decibels(samples.first(std::min(window, samples.size())));
+    for (std::size_t start = step; start + window <= samples.size(); start += step) {
+        loudest = std::max(loudest, Decibels(samples.subspan(start, window)));
+    }
+    return loudest;
+}
+
+engine::Json EffectTable() {
+    return engine::Json::Parse(engine::Files::ReadAllText(Platform::AssetFolder() / "data/sounds.json"));
+}
+
 TEST(BakedAudio, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
-    const auto table = engine::Json::Parse(engine::Files::ReadAllText(Platform::AssetFolder() / "data/sounds.json"));
+    const engine::Json table = EffectTable();
     std::set<std::string> sounds;
+    std::map<std::string, std::string> soundOfClip;
     for (const engine::Json& row : table.At("effects").AsArray()) {
         SCOPED_TRACE(row.Dump());
         sounds.insert(row.At("sound").AsString());
+        EXPECT_EQ(soundOfClip.try_emplace(row.At("clip").AsString(), row.At("sound").AsString()).first->second,
+                  row.At("sound").AsString())
+            << "two sounds share a clip";
         const auto clip = Decode(Platform::AssetFolder() / "sounds" / (row.At("clip").AsString() + ".wav"));
         ASSERT_GT(clip.size(), samplesPerSecond / 25);
 
@@ -57,6 +78,34 @@ TEST(BakedAudio, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
         EXPECT_LT(Peak(Samples(clip).last(64)), 0.005f);
     }
     EXPECT_EQ(sounds.size(), 83u);
+}
+
+// A wound, the end of a wave and the start of one must be heard over whatever a crowded wave plays most.
+TEST(BakedAudio, WarningsStandOutOverTheSoundsThatComeOften) {
+    const std::set<std::string> warnings{"Heartbeat1", "ticking", "Gong"};
+    const std::vector<std::string> frequent{
+        "OnHit",          "Dash",       "FaustGottesOnHit",  "ScytheOnHit", "ShurikenOnRelease", "ShurikenOnHit",
+        "SpearOnRelease", "SpearOnHit", "LaserschwertOnHit", "Rapier",      "Flamethrower",      "xpPickup",
+        "Lifesteal",      "Spawn",      "EnemyRangeAttack",  "enemyDeath"};
+    const engine::Json table = EffectTable();
+    struct Level {
+        std::string sound;
+        double decibels;
+    };
+    Level quietestWarning{"", 0.0}, loudestFrequent{"", -120.0};
+    for (const engine::Json& row : table.At("effects").AsArray()) {
+        const std::string& sound = row.At("sound").AsString();
+        const bool often =
+            std::ranges::any_of(frequent, [&](const std::string& family) { return sound.starts_with(family); });
+        if (!often && !warnings.contains(sound)) continue;
+
+        const auto clip = Decode(Platform::AssetFolder() / "sounds" / (row.At("clip").AsString() + ".wav"));
+        const double played = Loudest(clip) + 20.0 * std::log10(row.At("volume").AsNumber());
+        if (often && played > loudestFrequent.decibels) loudestFrequent = {sound, played};
+        if (!often && played < quietestWarning.decibels) quietestWarning = {sound, played};
+    }
+    EXPECT_GT(quietestWarning.decibels, loudestFrequent.decibels + 1.0)
+        << quietestWarning.sound << " is drowned by " << loudestFrequent.sound;
 }
 
 TEST(BakedAudio, PiecesAreLongEquallyLoudAndLeaveRoomForTheFight) {
