@@ -29,6 +29,26 @@ TEST(Bleeding, HoldsOneStackFewerThanItsMaximumAndLosesThemAllWhenItEnds) {
     EXPECT_EQ(arena.Dealt(Damage::Blood) - before, stack);
 }
 
+TEST(Bleeding, LastsItsDurationTimesTheWeaponsFactorFromTheLastHit) {
+    for (const auto& [weapon, seconds] : {std::pair{WeaponType::SHURIKEN, 4.f}, {WeaponType::LASERSCHWERT, 8.f}}) {
+        EnemyArena arena({.weapon = weapon});
+        arena.run().bleedingDamagePercentage = 100;
+        const int stack = AttackManager::calculateBleedingDamage();
+        DebuffController& debuffs = arena.DebuffsOf(arena.Dummy(farFromAuras));
+
+        debuffs.AddDebuff<Bleeding>();
+        arena.Step(seconds - 0.1f);
+        debuffs.AddDebuff<Bleeding>();
+        const int before = arena.Dealt(Damage::Blood);
+        arena.Step(seconds - 0.2f);
+        ASSERT_NE(debuffs.ActiveDebuffOfType<Bleeding>(), nullptr) << WeaponTypeName(weapon);
+        EXPECT_NEAR(arena.Dealt(Damage::Blood) - before, 2 * stack * (seconds - 0.2f) / 0.5f, 2 * stack)
+            << WeaponTypeName(weapon);
+        arena.Step(0.3f);
+        EXPECT_EQ(debuffs.ActiveDebuffOfType<Bleeding>(), nullptr) << WeaponTypeName(weapon);
+    }
+}
+
 TEST(Fire, BurnsInTicksAndTravelsThroughACrowdButNotAcrossAGap) {
     EnemyArena arena;
     arena.run().fireDamagePercentage = 50;

@@ -40,6 +40,15 @@ TEST(Levels, HugeAndEmptyRequirementsDoNotBreakTheLoop) {
     EXPECT_EQ(arena.run().level, 94);
 }
 
+TEST(Levels, TheRequirementIsWorkedOutInDoublePrecision) {
+    Arena arena({.enemyHealthMultiplier = 1});
+    // Single precision already drifts by one at level 64.
+    for (const auto& [level, need] : {std::pair{1, 127}, {2, 147}, {10, 473}, {20, 2039}, {64, 1257304}}) {
+        arena.run().level = level;
+        EXPECT_EQ(arena.run().RequiredXpForNextLevel(), need) << level;
+    }
+}
+
 TEST(MaximumHealth, MovesTheCurrentHealthWithIt) {
     struct Case {
         int health, newMaximum, healthAfter, events;
@@ -97,6 +106,65 @@ TEST(Stats, EachAddsWhereItReadsAndDropsFractions) {
     }
     EXPECT_EQ(arena.run().rangeDamagePercentage, 101);
     EXPECT_EQ(StatsProvider::findStat(STUN).GroupAndName(), "Melee stun chance");
+}
+
+TEST(Stats, AreListedAndLabelledForThePanel) {
+    using enum StatsType;
+    const std::pair<StatsType, const char*> rows[] = {
+        {HEALTH, "Health"},
+        {HEALTH_REG, "Health reg/s"},
+        {ARMOR, "Armor"},
+        {ATTACK_DAMAGE, "Attack damage%"},
+        {ATTACK_SPEED, "Attack speed%"},
+        {ATTACK_RANGE, "Attack range%"},
+        {CRIT_CHANCE, "Crit chance%"},
+        {CRIT_DAMAGE, "Crit damage%"},
+        {MOVEMENT_SPEED, "Movement speed%"},
+        {DASH_RANGE, "Dash range"},
+        {STAMINA, "Stamina"},
+        {STAMINA_REG, "Stamina reg/s"},
+        {LUCK, "Luck"},
+        {LIFESTEAL, "Lifesteal%"},
+        {XP, "XP%"},
+        {XP_RANGE, "XP range%"},
+        {PROJECTILE_AMOUNT, "Projectile amount"},
+        {PROJECTILE_PENETRATION, "Projectile penetration"},
+        {PROJECTILE_SPLIT, "Projectile split"},
+        {PROJECTILE_SPEED, "Projectile speed%"},
+        {PROJECTILE_RETURN, "Projectile return"},
+        {KNOCKBACK, "Melee knockback%"},
+        {STUN, "Melee stun chance%"},
+        {BLEEDING_DAMAGE, "Bleeding damage%"},
+        {BLEEDING_DURATION, "Bleeding durations"},
+        {BLEEDING_STACKS, "Bleeding stacks"},
+        {BLEEDING_AURA, "Bleeding aura"},
+        {CHAOS_DAMAGE, "Chaos damage%"},
+        {CHAOS_STACKS, "Chaos stacks"},
+        {CHAOS_PROJECTILES, "Chaos projectiles"},
+        {ELECTRIC_DAMAGE, "Electric damage%"},
+        {ELECTRIC_TARGETS, "Electric targets"},
+        {EXPLOSION_DAMAGE, "Explosion damage%"},
+        {EXPLOSION_RADIUS, "Explosion radius%"},
+        {FIRE_DAMAGE, "Fire damage%"},
+        {FIRE_EXPANSION_RADIUS, "Fire spread radius"},
+        {FIRE_EXPANSION_CHANCE, "Fire spread chance%"},
+        {FREEZE_SLOW, "Freeze slow%"},
+        {FREEZE_AURA, "Freeze aura"},
+        {LIGHT_DAMAGE, "Light damage%"},
+        {LIGHT_TARGETS, "Light targets"},
+        {THORN_DAMAGE, "Thorn damage%"},
+        {THORN_AURA, "Thorn aura"},
+        {LEVEL, "Character level"},
+        {CHARACTER, "Character character"},
+        {WEAPON, "Character weapon"},
+    };
+    Arena arena;
+    const std::vector<Stat>& stats = StatsProvider::Stats();
+    ASSERT_EQ(stats.size(), std::size(rows));
+    for (std::size_t i = 0; i < stats.size(); ++i) {
+        EXPECT_EQ(stats[i].statsType, rows[i].first) << i;
+        EXPECT_EQ(stats[i].GroupAndName() + stats[i].Unit, rows[i].second) << i;
+    }
 }
 
 TEST(Formulas, RoundUpAndOnlyBaseDamageHasAFloor) {
