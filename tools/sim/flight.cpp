@@ -76,6 +76,15 @@ void NoteProgress(Report& report) {
     }
 }
 
+/// Once each `sample` seconds of play, the first when play begins.
+void NoteMemory(const Options& options, Report& report) {
+    if (options.sample == 0) return;
+    const double due = static_cast<double>(options.sample) * static_cast<double>(report.samples.size());
+    if (!Time::HasReachedReal(due)) return;
+    report.samples.push_back(
+        {.seconds = Time::PreciseRealNow(), .rssMb = RssMb(), .objects = static_cast<int>(Loop::ObjectCount())});
+}
+
 void Play(const Options& options, App& app, Report& report) {
     const std::unique_ptr<Pilot> pilot = PilotFor(options);
     Inspector inspector;
@@ -90,6 +99,7 @@ void Play(const Options& options, App& app, Report& report) {
 
         inspector.Inspect();
         NoteProgress(report);
+        NoteMemory(options, report);
         if (photographer) photographer->Look();
         if (pilot->IsStuck()) Log::Error("Dead end: the pilot finds no way on from " + ScreenName());
     }
