@@ -141,6 +141,8 @@ TEST(LongFlights, DrawingDoesNotChangeARun) {
         const Report drawn = FlyCleanly(options);
         EXPECT_EQ(drawn.stateHash, unseen.stateHash) << drawn.JsonLine() << "\n" << unseen.JsonLine();
         EXPECT_GT(drawn.drawCalls, 0);
+        EXPECT_TRUE(unseen.renderer.empty());
+        EXPECT_FALSE(drawn.renderer.empty());
     }
 }
 

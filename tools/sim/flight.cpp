@@ -5,6 +5,7 @@
 #include "content/content.hpp"
 #include "engine/app/app.hpp"
 #include "engine/os/temporary_folder.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/menus/main_menu/start_screen_key_press.hpp"
 #include "game/run/game_settings.hpp"
@@ -126,6 +127,7 @@ Report Fly(const Options& options) {
 
         options.stress ? Stress::Begin(options) : Scene::Load("MainMenu");
         app.LoadPendingScene();
+        report.renderer = Graphics::RendererName();
         Play(options, app, report);
     }
     report.errors = Log::ErrorCount() - formerErrors;

@@ -62,6 +62,7 @@ std::string Report::JsonLine() const {
         {"peakRssMb", RoundToDecimals(peakRssMb, 1)},
         {"drawCalls", drawCalls},
     };
+    if (!renderer.empty()) line.emplace_back("renderer", renderer);
     if (!samples.empty()) {
         Json::Array memory;
         for (const Sample& sample : samples) {

@@ -53,6 +53,8 @@ struct Report {
     double peakRssMb = 0.0;
     /// The most in one frame.
     int drawCalls = 0;
+    /// The graphics driver, when the run was drawn.
+    std::string renderer;
     /// Only when asked for; to tell a leak from a peak.
     std::vector<Sample> samples;
 
