@@ -39,6 +39,7 @@ TEST(Autopilot, RefusesWhatItDoesNotUnderstand) {
                                {"--fps", "60x"},
                                {"--weapon", "Bow"},
                                {"--render", "1280"},
+                               {"--sample", "0"},
                                {"--shots", "pictures"}}) {
         EXPECT_THROW(Options::Parse(words), std::invalid_argument) << words.front();
     }
@@ -140,6 +141,25 @@ TEST(LongFlights, DrawingDoesNotChangeARun) {
         const Report drawn = FlyCleanly(options);
         EXPECT_EQ(drawn.stateHash, unseen.stateHash) << drawn.JsonLine() << "\n" << unseen.JsonLine();
         EXPECT_GT(drawn.drawCalls, 0);
+        EXPECT_TRUE(unseen.renderer.empty());
+        EXPECT_FALSE(drawn.renderer.empty());
+    }
+}
+
+TEST(LongFlights, SamplesOfMemoryComeOnTimeAndChangeNothing) {
+    Options options{.fps = 20, .seconds = 15, .stress = true};
+    const Report plain = FlyCleanly(options);
+    options.sample = 5;
+    const Report sampled = FlyCleanly(options);
+
+    EXPECT_EQ(sampled.stateHash, plain.stateHash);
+    EXPECT_TRUE(plain.samples.empty());
+    ASSERT_EQ(sampled.samples.size(), 4u) << sampled.JsonLine();
+    for (std::size_t i = 0; i < sampled.samples.size(); ++i) {
+        // Each is taken at the end of the first frame that reaches its moment.
+        EXPECT_NEAR(sampled.samples[i].seconds, 5.0 * static_cast<double>(i), 1.01 / options.fps) << i;
+        EXPECT_GT(sampled.samples[i].objects, 1000) << i;
+        EXPECT_GT(sampled.samples[i].rssMb, 1.0) << i;
     }
 }
 

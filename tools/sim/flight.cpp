@@ -5,6 +5,7 @@
 #include "content/content.hpp"
 #include "engine/app/app.hpp"
 #include "engine/os/temporary_folder.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/menus/main_menu/start_screen_key_press.hpp"
 #include "game/run/game_settings.hpp"
@@ -76,6 +77,15 @@ void NoteProgress(Report& report) {
     }
 }
 
+/// Once each `sample` seconds of play, the first when play begins.
+void NoteMemory(const Options& options, Report& report) {
+    if (options.sample == 0) return;
+    const double due = static_cast<double>(options.sample) * static_cast<double>(report.samples.size());
+    if (!Time::HasReachedReal(due)) return;
+    report.samples.push_back(
+        {.seconds = Time::PreciseRealNow(), .rssMb = RssMb(), .objects = static_cast<int>(Loop::ObjectCount())});
+}
+
 void Play(const Options& options, App& app, Report& report) {
     const std::unique_ptr<Pilot> pilot = PilotFor(options);
     Inspector inspector;
@@ -90,6 +100,7 @@ void Play(const Options& options, App& app, Report& report) {
 
         inspector.Inspect();
         NoteProgress(report);
+        NoteMemory(options, report);
         if (photographer) photographer->Look();
         if (pilot->IsStuck()) Log::Error("Dead end: the pilot finds no way on from " + ScreenName());
     }
@@ -116,6 +127,7 @@ Report Fly(const Options& options) {
 
         options.stress ? Stress::Begin(options) : Scene::Load("MainMenu");
         app.LoadPendingScene();
+        report.renderer = Graphics::RendererName();
         Play(options, app, report);
     }
     report.errors = Log::ErrorCount() - formerErrors;

@@ -70,6 +70,7 @@ Options Options::Parse(std::span<const Word> words) {
          }},
         {"--fps", [&](Word w) { o.fps = Number(w, 10, 1000); }},
         {"--seconds", [&](Word w) { o.seconds = Number(w, 1, 1000000); }},
+        {"--sample", [&](Word w) { o.sample = Number(w, 1, 1000000); }},
         {"--render", [&](Word w) { o.render = ParseSize(w); }},
         {"--shots", [&](Word w) { o.shots = w; }},
         {"--data", [&](Word w) { o.data = w; }},
@@ -101,6 +102,7 @@ std::string_view Options::Usage() {
   --fps N              frames per second of play (60)
   --seconds N          stop after so much play, menus included (3600)
   --stress             the endless mode at its enemy cap, with an unkillable hero who has everything
+  --sample N           note memory and objects every N seconds of play
   --render WxH         draw every frame, off screen
   --shots DIR          with --render: save a picture of each screen and wave
   --data DIR           the data folder (a temporary one with all weapons unlocked)

@@ -29,6 +29,8 @@ struct Options {
     /// The limit on play, menus and pauses included.
     int seconds = 3600;
     bool stress = false;
+    /// Every so many seconds of play, note memory and objects in the report; 0 for never.
+    int sample = 0;
     std::optional<Size> render;
     std::filesystem::path shots;
     std::filesystem::path data;

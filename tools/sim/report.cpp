@@ -1,6 +1,9 @@
 #include "sim/report.hpp"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/format.hpp"
 #include "engine/core/json.hpp"
@@ -41,7 +44,7 @@ std::string Report::JsonLine() const {
     const Json::Members frames = {{"mean", RoundToDecimals(frameMs.Mean(), 3)},
                                   {"p99", RoundToDecimals(frameMs.Percentile(99.0), 3)},
                                   {"max", RoundToDecimals(frameMs.Max(), 3)}};
-    const Json::Members line = {
+    Json::Members line = {
         {"outcome", outcome},
         {"wave", wave},
         {"level", level},
@@ -59,6 +62,16 @@ std::string Report::JsonLine() const {
         {"peakRssMb", RoundToDecimals(peakRssMb, 1)},
         {"drawCalls", drawCalls},
     };
+    if (!renderer.empty()) line.emplace_back("renderer", renderer);
+    if (!samples.empty()) {
+        Json::Array memory;
+        for (const Sample& sample : samples) {
+            memory.push_back(Json::Members{{"seconds", RoundToDecimals(sample.seconds, 1)},
+                                           {"rssMb", RoundToDecimals(sample.rssMb, 1)},
+                                           {"objects", sample.objects}});
+        }
+        line.emplace_back("samples", std::move(memory));
+    }
     return Json(line).Dump();
 }
 
@@ -66,6 +79,13 @@ double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double RssMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace sim

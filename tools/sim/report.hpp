@@ -24,6 +24,13 @@ private:
     double longest = 0.0;
 };
 
+/// Memory and objects at one moment of a run.
+struct Sample {
+    double seconds = 0.0;
+    double rssMb = 0.0;
+    int objects = 0;
+};
+
 struct Report {
     /// "won" once the boss fell, else "lost" or "timeout".
     std::string outcome = "timeout";
@@ -46,11 +53,17 @@ struct Report {
     double peakRssMb = 0.0;
     /// The most in one frame.
     int drawCalls = 0;
+    /// The graphics driver, when the run was drawn.
+    std::string renderer;
+    /// Only when asked for; to tell a leak from a peak.
+    std::vector<Sample> samples;
 
     std::string JsonLine() const;
 };
 
 /// The most memory this process has held so far.
 double PeakRssMb();
+/// The memory this process holds now.
+double RssMb();
 
 }  // namespace sim

@@ -17,15 +17,19 @@ struct Aura {
     float spin;
 };
 
+constexpr float auraHollow = 0.45f;
+
 constexpr Aura bleed{"BleedAura", "fx/aura_bleed", 3.9f, -28.f};
 constexpr Aura freeze{"SlowAura", "fx/aura_freeze", 5.2f, 7.f};
 constexpr Aura thorn{"ThornAura", "fx/aura_thorn", 4.5f, 14.f};
 
-Object& AddRim(Object& parent, const char* sprite, float radius, float spin) {
+Object& AddRim(Object& parent, const char* sprite, float radius, float spin, float hollow = 0.f) {
     Object& rim = parent.AddChild("Rim");
     rim.SetLocalScale(Vec2::All(radius));
-    rim.Add<SpriteRenderer>(Sprites::Get(sprite), Sorting{SortingLayer::GroundEffects}, Material::Unlit()).color.a =
-        0.7f;
+    auto& picture =
+        rim.Add<SpriteRenderer>(Sprites::Get(sprite), Sorting{SortingLayer::GroundEffects}, Material::Unlit());
+    picture.color.a = 0.7f;
+    picture.hollow = hollow;
     rim.Add<Spinner>(spin);
     return rim;
 }
@@ -35,7 +39,8 @@ Object& AddAura(Object& anchor, const Aura& aura) {
     object.SetTag(aura.tag);
     object.SetLayer("Aura");
     object.Add<CircleCollider>(aura.radius).trigger = true;
-    AddRim(object, aura.sprite, aura.radius, aura.spin);
+    // The three wreaths are clear inside half their radius, and they are the largest pictures near the hero.
+    AddRim(object, aura.sprite, aura.radius, aura.spin, auraHollow);
     object.SetActive(false);
     return object;
 }

@@ -51,6 +51,26 @@ void DrawList::Picture(Sprite sprite, const Affine& place, Color color, const Ma
     if (HasEffects(material)) AddEffects(sprite, Clamp01(color.a * material.color.a), material);
 }
 
+void DrawList::Ring(Sprite sprite, const Affine& place, Color color, const Material& material, float hollow) {
+    if (hollow <= 0.f || material.sway != 0.f || HasEffects(material)) return Picture(sprite, place, color, material);
+
+    // Sixteen pieces around the middle. Their outer corners lie a tenth beyond the circle, where the picture's box
+    // allows, for the soft edge of what is drawn up to it; the inner ones on the hole's circle.
+    constexpr int pieces = 16;
+    const Rect& bounds = sprite.Bounds();
+    const Vec2 middle = bounds.Center(), half = bounds.Size() * 0.5f;
+    const float radius = std::min(half.x, half.y);
+    const auto corner = [&](int piece, bool outer) -> Corner {
+        const Vec2 way = Vec2::FromAngle((static_cast<float>(piece) + 0.5f) * 360.f / pieces);
+        const float toBox = std::min(half.x / std::abs(way.x), half.y / std::abs(way.y));
+        const Vec2 local = middle + way * (outer ? std::min(radius * 1.1f, toBox) : radius * hollow);
+        return {place.Point(local), sprite.UvAt((local - bounds.min) / bounds.Size()), color};
+    };
+    for (int piece = 0; piece < pieces; ++piece) {
+        Quad({corner(piece, true), corner(piece + 1, true), corner(piece + 1, false), corner(piece, false)}, material);
+    }
+}
+
 void DrawList::AddEffects(Sprite sprite, float alpha, const Material& material) {
     constexpr float blotsPerScale = 1.f / 16.f;
     constexpr float coarsestDissolve = 24.f;

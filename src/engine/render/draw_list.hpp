@@ -67,6 +67,10 @@ public:
     /// With all that the material can do, except its rim.
     void Picture(Sprite sprite, const Affine& place, Color color, const Material& material,
                  Contrast contrast = unchanged);
+    /// A round picture, empty outside its inscribed circle and inside `hollow` of that circle's radius, drawn as the
+    /// ring between: the same pixels as `Picture`, for less work. Pictures with effects or wind are drawn
+    /// whole.
+    void Ring(Sprite sprite, const Affine& place, Color color, const Material& material, float hollow);
     /// The material's outline, which belongs behind the picture.
     void Rim(Sprite sprite, const Affine& place, float alpha, const Material& material);
     /// One line, from `pen` on its baseline.

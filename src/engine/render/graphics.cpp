@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <string_view>
-
 #include "engine/render/render_system.hpp"
 
 namespace engine::Graphics {
@@ -14,9 +12,13 @@ bool HasContext() { return RenderSystem::Current() != nullptr; }
 bool HasComputeShaders() { return HasContext() && epoxy_gl_version() >= 43; }
 
 bool IsSoftware() {
-    if (!SDL_GL_GetCurrentContext()) return false;
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = RendererName();
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+std::string RendererName() {
+    if (!SDL_GL_GetCurrentContext()) return {};
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
 }  // namespace engine::Graphics

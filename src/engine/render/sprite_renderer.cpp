@@ -16,6 +16,6 @@ void SpriteRenderer::DrawBehind(DrawList& list) const {
     if (MaterialInUse().outlineThickness > 0.f) list.Rim(sprite, drawnAt, color.a, MaterialInUse());
 }
 
-void SpriteRenderer::Draw(DrawList& list, int) const { list.Picture(sprite, drawnAt, color, MaterialInUse()); }
+void SpriteRenderer::Draw(DrawList& list, int) const { list.Ring(sprite, drawnAt, color, MaterialInUse(), hollow); }
 
 }  // namespace engine

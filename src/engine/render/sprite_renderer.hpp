@@ -17,6 +17,9 @@ public:
     Sprite sprite;
     Color color;
     bool flipX = false;
+    /// Above 0 for a round picture that is empty outside its circle and inside this share of its radius: only the
+    /// ring between costs pixels.
+    float hollow = 0.f;
     /// When set, it is used in place of `material`: changing it changes every renderer that shares it.
     std::shared_ptr<Material> sharedMaterial;
 

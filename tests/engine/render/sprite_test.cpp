@@ -89,6 +89,49 @@ TEST(Drawing, EachSpriteHasItsOwnParametersInOneDrawCall) {
     EXPECT_EQ(RenderSystem::Current()->DrawCalls(), 2) << "one for the light, one for the world";
 }
 
+TEST(Drawing, ARingLeavesOutTheMiddleAndTheCorners) {
+    DrawnScene scene;
+    scene.AddSquare({}, 12.f, white).hollow = 0.5f;
+    scene.Look();
+    for (const Vec2 left : {Vec2{}, {2.8f, 0.f}, {5.7f, 5.7f}, {-5.6f, -5.6f}}) {
+        EXPECT_TRUE(scene.Shows(left, black)) << left.x << ", " << left.y;
+    }
+    for (const Vec2 kept : {Vec2{3.2f, 0.f}, {0.f, -5.8f}, {-3.f, 3.f}, {4.2f, -4.1f}}) {
+        EXPECT_TRUE(scene.Shows(kept, white)) << kept.x << ", " << kept.y;
+    }
+}
+
+// The hero's auras are drawn as rings, and must not lose a pixel for it, large or small, turned or not.
+TEST(Drawing, AuraWreathsAsRingsLookAsDrawnWhole) {
+    for (const char* name : {"fx/aura_bleed", "fx/aura_freeze", "fx/aura_thorn"}) {
+        for (const auto& [side, turn] : {std::pair{15.f, 0.f}, {9.f, 33.f}, {3.f, 100.f}}) {
+            std::vector<Screenshot> shots;
+            for (const float hollow : {0.f, 0.45f}) {
+                DrawnScene scene;
+                scene.AddSquare({}, 16.f, {0.3f, 0.5f, 0.3f}, {SortingLayer::Ground});
+                SpriteRenderer& wreath = scene.AddSquare({0.2f, -0.3f}, side, white);
+                wreath.sprite = Sprites::Get(name);
+                wreath.material = Material::Unlit();
+                wreath.color.a = 0.7f;
+                wreath.hollow = hollow;
+                wreath.Host().SetLocalScale(Vec2::All(side / wreath.sprite.Size().y));
+                wreath.Host().SetLocalRotation(turn);
+                scene.Look();
+                shots.push_back(scene.picture);
+            }
+            int differing = 0;
+            for (int y = 0; y < shots[0].height; ++y) {
+                for (int x = 0; x < shots[0].width; ++x) {
+                    const Color whole = shots[0].At(x, y), ring = shots[1].At(x, y);
+                    differing += std::max({std::abs(whole.r - ring.r), std::abs(whole.g - ring.g),
+                                           std::abs(whole.b - ring.b)}) > 2.5f / 255.f;
+                }
+            }
+            EXPECT_EQ(differing, 0) << name << " " << side;
+        }
+    }
+}
+
 TEST(Drawing, DissolvingEatsThePictureBehindABurningEdge) {
     DrawnScene scene;
     Material& material = scene.AddSquare({}, 16.f, green).material;
