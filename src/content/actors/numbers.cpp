@@ -115,6 +115,16 @@ private:
     float rank = 1.f;
 };
 
+/// An XP number belongs to the level ring, and goes out with it when a pause or a menu hides the HUD.
+class StaysWithTheRing : public Component {
+    void EnableStep() override { ring = FindObject("LevelDisplay"); }
+    void DrawStep() override {
+        if (!ring || !ring->IsActive()) Host().Require<WorldText>().material.color.a = 0.f;
+    }
+
+    Ref<Object> ring;
+};
+
 }  // namespace
 
 void BuildDamageNumber(Object& number) {
@@ -139,6 +149,7 @@ void BuildXpNumber(Object& number) {
     floating.offset = {0.f, -3.2f};
     floating.randomizeIntensity = {};
     number.Add<NumberLook>(below, 0.8f);
+    number.Add<StaysWithTheRing>();
 }
 
 }  // namespace content
