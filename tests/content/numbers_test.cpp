@@ -1,5 +1,6 @@
 #include "game/actors/floating_text.hpp"
 #include "game/enemies/enemy_arena.hpp"
+#include "support/game_fixture.hpp"
 
 namespace game {
 namespace {
@@ -36,6 +37,19 @@ TEST(Numbers, AFloodOnOneSpotStaysReadableAndNeverHidesTheDamageReceived) {
         }
         arena.Step(1.f);
     }
+}
+
+TEST(Numbers, AnXpNumberGoesOutWithTheLevelRingWhenThePauseHidesTheHud) {
+    support::Arena arena({.app = {.window = WindowMode::Offscreen, .width = 160, .height = 90}});
+    FloatingXpText& number = FloatingXpTextPool::Take();
+    number.Init(Ref(FindObject("LevelDisplay"))->Position(), Color::White(), "+5 XP", 1.f);
+    arena.StepFrames();
+    const float& alpha = number.Host().Require<WorldText>().material.color.a;
+    EXPECT_GT(alpha, 0.f);
+
+    arena.Press(Control::KeyEscape);
+    arena.StepFrames();
+    EXPECT_EQ(alpha, 0.f);
 }
 
 }  // namespace

@@ -15,15 +15,19 @@ struct Lettering {
     /// Who keeps the place where two numbers meet.
     float rank = 1.f;
     float size = 0.8f;
+    /// A fraction of the size.
+    float rimWidth = 0.11f;
 };
+
+/// Mid-tone faces are as light as the meadow, so their dark rim has to carry the shape.
+constexpr float heavyRim = 0.2f;
 
 /// The colour of a number names its kind of damage. The dark ones get a light rim, to be read on the meadow.
 Lettering LetteringOf(const WorldText& number) {
     static const std::pair<const DamageType*, Lettering> letterings[] = {
-        {&Kinds::Base, {.rank = 2.f, .size = 1.f}},
-        {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
-        {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},
-        {&Kinds::Enemy, {Color::White(), 100.f, 1.25f}},
+        {&Kinds::Base, {.rank = 2.f, .size = 1.f}},  {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
+        {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},     {&Kinds::Enemy, {Color::White(), 100.f, 1.25f}},
+        {&Kinds::Explosion, {.rimWidth = heavyRim}}, {&Kinds::Thorn, {.rimWidth = heavyRim}},
     };
     if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 5.f, 1.f};
     for (const auto& [kind, lettering] : letterings) {
@@ -59,6 +63,7 @@ private:
         // Halfway towards the usual size, or ticks are specks and critical hits hide the fight.
         text->size = lettering.size * usualEm / std::sqrt(usualScale * number->textScale);
         text->outlineColor = lettering.rim;
+        text->outlineWidth = lettering.rimWidth;
         text->material.color.a = 1.f;
         rank = lettering.rank;
         shownAt = Time::Now();
@@ -115,6 +120,16 @@ private:
     float rank = 1.f;
 };
 
+/// An XP number belongs to the level ring, and goes out with it when a pause or a menu hides the HUD.
+class StaysWithTheRing : public Component {
+    void EnableStep() override { ring = FindObject("LevelDisplay"); }
+    void DrawStep() override {
+        if (!ring || !ring->IsActive()) Host().Require<WorldText>().material.color.a = 0.f;
+    }
+
+    Ref<Object> ring;
+};
+
 }  // namespace
 
 void BuildDamageNumber(Object& number) {
@@ -139,6 +154,7 @@ void BuildXpNumber(Object& number) {
     floating.offset = {0.f, -3.2f};
     floating.randomizeIntensity = {};
     number.Add<NumberLook>(below, 0.8f);
+    number.Add<StaysWithTheRing>();
 }
 
 }  // namespace content

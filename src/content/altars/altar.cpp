@@ -73,7 +73,10 @@ AltarWeaponChoice& BuildAltar(Object& altar, Weapon& weapon) {
     auto& choice = altar.Add<AltarWeaponChoice>();
     choice.weapon = weapon;
     choice.weaponSpriteObject = AddPart(offering, "Weapon", {0.f, 1.4f}, weapon.icon, {.order = 3});
-    choice.lockedSpriteObject = AddPart(offering, "Lock", {0.f, 1.15f}, Sprites::Get("menu/altar_lock"), {.order = 3});
+    Object& lock = AddPart(offering, "Lock", {0.f, 1.15f}, Sprites::Get("menu/altar_lock"), {.order = 4});
+    // A locked weapon shows as a shadow behind its lock, so that the player can see what there is to win.
+    AddPart(lock, "Silhouette", {0.f, 0.25f}, weapon.icon, {.order = 3}, Color::Hex(0x141b2b).WithAlpha(0.85f));
+    choice.lockedSpriteObject = lock;
     return choice;
 }
 

@@ -34,8 +34,11 @@ void AddSpeech(Scene& scene, TutorialManager& lesson) {
                                Layout::Column(0.f).Padded(Padding::Sides(34.f, 20.f)));
     bubble.fitWidth = bubble.fitHeight = bubble.keepOnScreen = true;
     bubble.maxWidth = 760.f;
-    bubble.Host().Add<Image>(Sprites::Get("ui/rounded"), Palette::night.WithAlpha(0.82f));
+    bubble.Host().Add<Image>(Sprites::Get("ui/rounded"), Palette::panel);
     bubble.Host().Add<Image>(Sprites::Get("ui/outline"), Palette::line.WithAlpha(0.6f));
+    // The tail points down at the wisp, and reaches into the bubble to cover its outline there.
+    const Placement belowTheMiddle{Anchor::bottom, Anchor::bottom, Anchor::top, {0.f, 4.f}, {44.f, 28.f}};
+    AddImage(bubble.Host(), "Tail", belowTheMiddle, "ui/speech_tail").Frame().ignoreLayout = true;
 
     lesson.speechBubble = bubble;
     lesson.tutorialText = AddFittedLabel(bubble.Host(), "Text", "", BodyStyle(36.f, Palette::bright));

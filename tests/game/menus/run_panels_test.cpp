@@ -81,6 +81,19 @@ TEST(RunPanels, DirectionsLeadFromTheCardsToTheStatsAndBack) {
     EXPECT_FALSE(FindObject("Tooltip"));
 }
 
+TEST(RunPanels, TheRowUnderThePointerStaysLitWhenTheCardLosesTheSelection) {
+    RunMenu game;
+    game.Open(1);
+    game.Press(Control::KeyDown);
+    ASSERT_TRUE(EventSystem::Selected()->Get<ItemCard>());
+
+    StatsField& row = *game.menu->GetAllInChildren<StatsField>().front();
+    game.MoveMouse(game.CenterOf(row.Host()));
+    game.StepFrames(2);
+    EXPECT_EQ(row.Host().Require<Image>().color, row.hoverColor);
+    EXPECT_TRUE(FindObject("Tooltip"));
+}
+
 TEST(Tooltips, TheSentencesWorkOutTheirNumbers) {
     support::Arena arena;
     GameSettings& run = arena.run();

@@ -39,6 +39,7 @@ void StatsField::UpdateValues() {
 void StatsField::SetBackground(Color color) { Host().Require<Image>().color = color; }
 
 void StatsField::OnPointerEnter(const UiEvent&) {
+    lit = true;
     SetBackground(hoverColor);
     if (!tooltip) return Log::Error("tooltip ist null!");
     tooltip->SetActive(true);
@@ -51,6 +52,7 @@ void StatsField::OnPointerEnter(const UiEvent&) {
 }
 
 void StatsField::OnPointerExit(const UiEvent&) {
+    lit = false;
     SetBackground(Color::Clear());
     if (tooltip) tooltip->SetActive(false);
 }
@@ -60,7 +62,7 @@ void StatsFieldPanel::UpdateStatsFields() {
 }
 
 void StatsFieldPanel::ShowNormalColor() {
-    for (StatsField* row : Host().GetAllInChildren<StatsField>()) row->SetBackground(normalColor);
+    for (StatsField* row : Host().GetAllInChildren<StatsField>()) row->ShowNormalColor(normalColor);
 }
 
 void StatsFieldPanel::Mark(const std::vector<StatsType>& statsTypeList, Color color) {

@@ -12,6 +12,8 @@ class StatsField : public UiHandler {
 public:
     void UpdateValues();
     void SetBackground(Color color);
+    /// Back to the plain look; a row under the pointer or the selection keeps its light.
+    void ShowNormalColor(Color normal) { SetBackground(lit ? hoverColor : normal); }
 
     void OnPointerEnter(const UiEvent&) override;
     void OnPointerExit(const UiEvent&) override;
@@ -29,6 +31,7 @@ private:
     Ref<Text> label, sign;
     Ref<Object> tooltip;
     Ref<Text> value;
+    bool lit = false;
 };
 
 /// Speaks to the active rows below it.
