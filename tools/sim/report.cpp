@@ -41,6 +41,8 @@ std::string Report::JsonLine() const {
     const Json::Members frames = {{"mean", RoundToDecimals(frameMs.Mean(), 3)},
                                   {"p99", RoundToDecimals(frameMs.Percentile(99.0), 3)},
                                   {"max", RoundToDecimals(frameMs.Max(), 3)}};
+    Json::Array earnedTitles;
+    for (const std::string& title : earned) earnedTitles.emplace_back(title);
     const Json::Members line = {
         {"outcome", outcome},
         {"wave", wave},
@@ -58,6 +60,7 @@ std::string Report::JsonLine() const {
         {"peakObjects", peakObjects},
         {"peakRssMb", RoundToDecimals(peakRssMb, 1)},
         {"drawCalls", drawCalls},
+        {"earned", earnedTitles},
     };
     return Json(line).Dump();
 }

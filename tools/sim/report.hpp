@@ -46,6 +46,8 @@ struct Report {
     double peakRssMb = 0.0;
     /// The most in one frame.
     int drawCalls = 0;
+    /// The titles of the achievements whose conditions held at a wave's end or at the run's end.
+    std::vector<std::string> earned;
 
     std::string JsonLine() const;
 };
