@@ -7,6 +7,7 @@
 #include "engine/os/temporary_folder.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/flow/achievement_manager.hpp"
 #include "game/menus/main_menu/start_screen_key_press.hpp"
 #include "game/run/game_settings.hpp"
 #include "game/services/persistent_data.hpp"
@@ -60,11 +61,22 @@ void TimeFrame(App& app, float seconds, Report& report) {
     report.peakObjects = std::max(report.peakObjects, static_cast<int>(Loop::ObjectCount()));
 }
 
+/// Notes the achievements whose conditions hold, whether or not the save has them already.
+void NoteEarned(Report& report) {
+    if (!AchievementManager::Instance) return;
+    for (const Ref<Achievement>& achievement : AchievementManager::Instance->achievements) {
+        if (achievement->CheckConditions() && std::ranges::count(report.earned, achievement->title) == 0)
+            report.earned.push_back(achievement->title);
+    }
+}
+
 void NoteProgress(Report& report) {
     const std::string& scene = Scene::ActiveName();
     if (scene == "MainMenu") return;
 
     const GameSettings& run = GameSettings::Instance();
+    // The game checks the achievements at each wave's end, which is where the wave level rises.
+    if (run.waveLevel != report.wave) NoteEarned(report);
     report.wave = run.waveLevel;
     report.level = run.level;
     report.kills = run.killCount;
@@ -108,6 +120,7 @@ void Play(const Options& options, App& app, Report& report) {
     if (Log::ErrorCount() != formerErrors)
         Log::Info(Format("Stopped after {:.2f} s on {}", Time::RealNow(), ScreenName()));
     if (pilot->IsDone()) report.endedIn = Scene::ActiveName();
+    NoteEarned(report);
     if (pilot->IsDone() && report.outcome != "won") report.outcome = "lost";
     report.stateHash = inspector.StateHash();
 }

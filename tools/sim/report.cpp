@@ -44,6 +44,8 @@ std::string Report::JsonLine() const {
     const Json::Members frames = {{"mean", RoundToDecimals(frameMs.Mean(), 3)},
                                   {"p99", RoundToDecimals(frameMs.Percentile(99.0), 3)},
                                   {"max", RoundToDecimals(frameMs.Max(), 3)}};
+    Json::Array earnedTitles;
+    for (const std::string& title : earned) earnedTitles.emplace_back(title);
     Json::Members line = {
         {"outcome", outcome},
         {"wave", wave},
@@ -61,6 +63,7 @@ std::string Report::JsonLine() const {
         {"peakObjects", peakObjects},
         {"peakRssMb", RoundToDecimals(peakRssMb, 1)},
         {"drawCalls", drawCalls},
+        {"earned", earnedTitles},
     };
     if (!renderer.empty()) line.emplace_back("renderer", renderer);
     if (!samples.empty()) {

@@ -57,6 +57,8 @@ struct Report {
     std::string renderer;
     /// Only when asked for; to tell a leak from a peak.
     std::vector<Sample> samples;
+    /// The titles of the achievements whose conditions held at a wave's end or at the run's end.
+    std::vector<std::string> earned;
 
     std::string JsonLine() const;
 };

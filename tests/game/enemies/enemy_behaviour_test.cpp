@@ -237,7 +237,9 @@ TEST(FinalBoss, ChargesWithinHerDistancesUsesEveryAttackSpeedsUpAndStaysInTheAre
     EnemyArena arena;
     const Ref<Enemy> maya = Instantiate(content::EnemyTemplate("EnemyMaya"), {9.f, 9.f}).Require<Enemy>();
     std::set<std::string> seen;
-    for (int charge = 0; charge < 30; ++charge) {
+    // Her reload times fall by 0.01 a second, so the floors take 90 s however quick she is.
+    const float start = Time::Now();
+    for (int charge = 0; charge < 30 || Time::Now() - start < 95.f; ++charge) {
         ASSERT_TRUE(arena.StepUntil([&] { return IsCharging(*maya); }));
         const Vec2 end = static_cast<ChargeTowardsCharacterState*>(maya->CurrentState())->EndPosition();
         EXPECT_NEAR(Distance(maya->Host().Position(), end), 10.5f, 4.5f);
