@@ -127,8 +127,9 @@ void PersistentDataManager::Save(const PersistentData& data) {
         // A file that cannot be read may hold progress that `data` knows nothing of, so it is never replaced.
         ReadOrMakeWay();
         // Waiting for the disk costs a frame or more, and the menus often save what is there already.
-        if (!Files::Exists(Path()) || Files::ReadSmallFile(Path(), LARGEST_FILE) != text)
+        if (!Files::Exists(Path()) || Files::ReadSmallFile(Path(), LARGEST_FILE) != text) {
             Files::WriteAllText(Path(), text);
+        }
     } catch (const FileError& error) {
         Log::Warning(Format("Not saved: {}", error.what()));
     }
