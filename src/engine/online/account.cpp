@@ -6,9 +6,16 @@
 #include "engine/online/remote_service.hpp"
 #include "engine/online/store.hpp"
 #include "engine/online/token.hpp"
+#include "engine/os/file_lock.hpp"
 #include "engine/os/files.hpp"
 
 namespace engine::online {
+namespace {
+
+/// A token is 64 bytes; anything much larger was never written by the game.
+constexpr std::size_t largestTokenFile = 1 << 20;
+
+}  // namespace
 
 Account::Account(std::filesystem::path dataFolder, const std::string& serverAddress, std::chrono::milliseconds timeout)
     : folder(std::move(dataFolder)),
@@ -22,17 +29,18 @@ Service& Account::Backend() {
 }
 
 void Account::SignIn() {
-    if (!token.empty() || ResumeSavedPlayer()) return;
+    if (!token.empty()) return KeepTokenFile();
+    // Another copy of the game that starts on the same folder finds the player that this one makes, and the other
+    // way round.
+    const FileLock lock(LockFile());
+    if (ResumeSavedPlayer()) return;
     token = Backend().CreatePlayer().token;
-    try {
-        Files::WriteAllText(TokenFile(), token, FileAccess::UserOnly);
-    } catch (const FileError& error) {
-        Note(Format("The player will be a new one at the next start. {}", error.what()));
-    }
+    WriteTokenFile();
 }
 
-const std::string& Account::Token() const {
+const std::string& Account::Token() {
     if (token.empty()) throw OnlineError(OnlineFailure::NotSignedIn, "no player is signed in");
+    KeepTokenFile();
     return token;
 }
 
@@ -60,6 +68,26 @@ std::unique_ptr<Service> Account::OpenStore() {
     }
 }
 
+void Account::KeepTokenFile() {
+    if (Files::Exists(TokenFile())) return;
+    const FileLock lock(LockFile());
+    if (!Files::Exists(TokenFile())) WriteTokenFile();
+}
+
+void Account::WriteTokenFile() {
+    try {
+        Files::WriteAllText(TokenFile(), token, FileAccess::UserOnly);
+        tokenFileFailed = false;
+    } catch (const FileError& error) {
+        // Once is enough, where every call tries again.
+        if (!std::exchange(tokenFileFailed, true)) {
+            Note(Format("The player will be a new one at the next start. {}", error.what()));
+        }
+    }
+}
+
+std::filesystem::path Account::LockFile() const { return folder / "player.lock"; }
+
 std::filesystem::path Account::TokenFile() const {
     // One file for each back end, so that no server ever sees the token of another.
     return folder / (address.empty() ? "player.token" : Format("player-{}.token", HashOf(address).substr(0, 12)));
@@ -67,7 +95,13 @@ std::filesystem::path Account::TokenFile() const {
 
 bool Account::ResumeSavedPlayer() {
     if (!Files::Exists(TokenFile())) return false;
-    const std::string saved = Files::ReadAllText(TokenFile());
+    std::string saved;
+    try {
+        saved = Files::ReadSmallFile(TokenFile(), largestTokenFile);
+    } catch (const OddFile& odd) {
+        Note(Format("{}, so a new player takes its place", odd.what()));
+        return false;
+    }
     if (!LooksLikeToken(saved)) return false;
     try {
         Backend().FindPlayer(saved);

@@ -20,8 +20,8 @@ public:
 
     /// Comes back as the player of last time, or as a new one where the back end does not know that player.
     void SignIn();
-    /// Throws until a sign-in has succeeded.
-    const std::string& Token() const;
+    /// Throws until a sign-in has succeeded. Writes the token file again if it has gone.
+    const std::string& Token();
 
     // From any thread.
     void Abandon();
@@ -30,8 +30,11 @@ public:
 
 private:
     std::unique_ptr<Service> OpenStore();
+    std::filesystem::path LockFile() const;
     std::filesystem::path TokenFile() const;
     bool ResumeSavedPlayer();
+    void KeepTokenFile();
+    void WriteTokenFile();
     void Note(std::string notice);
 
     const std::filesystem::path folder;
@@ -39,6 +42,7 @@ private:
     const std::unique_ptr<Service> server;
     std::unique_ptr<Service> store;
     std::string token;
+    bool tokenFileFailed = false;
 
     std::mutex noticeMutex;
     std::vector<std::string> notices;

@@ -1,6 +1,7 @@
 #include "engine/os/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +15,10 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, int error = errno) {
     throw FileError("Cannot " + std::string(verb) + " " + path.string() + ": " + std::strerror(error));
+}
+
+[[noreturn]] void TooLarge(const fs::path& path, std::size_t limit) {
+    throw OddFile(path.string() + " is larger than " + std::to_string(limit) + " bytes");
 }
 
 class Descriptor {
@@ -57,6 +62,35 @@ std::string ReadAllText(const fs::path& path) {
         if (count < 0 && errno != EINTR) Fail("read", path);
         if (count > 0) text.append(block.data(), static_cast<size_t>(count));
     }
+    return text;
+}
+
+std::string ReadSmallFile(const fs::path& path, std::size_t limit) {
+    const auto checkKind = [&](const struct stat& status) {
+        if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
+        if (!S_ISREG(status.st_mode)) throw OddFile(path.string() + " is not a regular file");
+        if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+            TooLarge(path, limit);
+        }
+    };
+    // A device is never opened, and a pipe that takes the file's place after this look is not waited for.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) Fail("read", path);
+    checkKind(status);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen() || fstat(file.number, &status) != 0) Fail("read", path);
+    checkKind(status);
+
+    // The file may have grown since the look.
+    std::string text;
+    std::array<char, 16384> block;
+    while (text.size() <= limit) {
+        const ssize_t count = read(file.number, block.data(), block.size());
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) text.append(block.data(), static_cast<std::size_t>(count));
+    }
+    if (text.size() > limit) TooLarge(path, limit);
     return text;
 }
 

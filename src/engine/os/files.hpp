@@ -12,6 +12,11 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Something other than a regular file, or one larger than the reader allows. A folder is not odd, only unreadable.
+struct OddFile : FileError {
+    using FileError::FileError;
+};
+
 enum class FileAccess { Default, UserOnly };
 
 namespace Files {
@@ -20,6 +25,10 @@ bool Exists(const std::filesystem::path& path);
 
 /// The file's bytes, unchanged.
 std::string ReadAllText(const std::filesystem::path& path);
+
+/// For a small file that anything may have taken the place of: a pipe, a device or a file of more than `limit` bytes
+/// is an `OddFile`, and none of them is waited for or read whole.
+std::string ReadSmallFile(const std::filesystem::path& path, std::size_t limit);
 
 /// Creates missing folders. After a crash the file holds either all of the old text or all of the new.
 void WriteAllText(const std::filesystem::path& path, std::string_view text, FileAccess access = FileAccess::Default);

@@ -3,16 +3,9 @@
 
 #include "engine/render/sprite.hpp"
 #include "game/prelude.hpp"
+#include "game/services/weapon_type.hpp"
 
 namespace game {
-
-enum class WeaponType { LASERSCHWERT, SCYTHE, SHURIKEN, SPEAR, RAPIER, FAUSTGOTTES, FLAMETHROWER };
-inline constexpr int weaponTypeCount = 7;
-
-/// The value's name, as the save file stores it.
-std::string WeaponTypeName(WeaponType type);
-/// Throws for an unknown name.
-WeaponType WeaponTypeNamed(std::string_view name);
 
 class Weapon : public Asset {
 public:

@@ -1,9 +1,12 @@
 #include "game/services/persistent_data.hpp"
 
+#include <cmath>
+
 #include "engine/core/json.hpp"
 #include "engine/os/files.hpp"
 #include "engine/os/platform.hpp"
 #include "game/prelude.hpp"
+#include "game/services/weapon_type.hpp"
 
 namespace game {
 namespace {
@@ -25,29 +28,79 @@ void VisitFields(auto& data, auto visit) {
 Json ToJson(const auto& plain) { return plain; }
 Json ToJson(const std::vector<std::string>& texts) { return Json::Array(texts.begin(), texts.end()); }
 
-void Read(const Json& json, bool& flag) { flag = json.AsBool(); }
-void Read(const Json& json, int& number) { number = ToInt(static_cast<double>(json.AsInteger())); }
-void Read(const Json& json, std::string& text) { text = json.IsNull() ? "" : json.AsString(); }
+// Each of these reads a value into its field and tells whether all of it read. A value that does not read leaves the
+// field as it was.
+
+bool Read(const Json& json, bool& flag) {
+    if (!json.IsBool()) return false;
+    flag = json.AsBool();
+    return true;
+}
+
+// A hand edit may well write 1 as 1.0 or 1e0.
+bool Read(const Json& json, int& number) {
+    if (!json.IsNumber()) return false;
+    const double value = json.AsNumber();
+    if (value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    number = static_cast<int>(value);
+    return true;
+}
+
+bool Read(const Json& json, std::string& text) {
+    if (!json.IsString() && !json.IsNull()) return false;
+    text = json.IsNull() ? "" : json.AsString();
+    return true;
+}
 
 // An infinity could not be written back.
-void Read(const Json& json, float& number) {
+bool Read(const Json& json, float& number) {
+    if (!json.IsNumber()) return false;
     constexpr double largest = std::numeric_limits<float>::max();
     number = static_cast<float>(std::clamp(json.AsNumber(), -largest, largest));
+    return true;
 }
 
-void Read(const Json& json, std::vector<std::string>& texts) {
+/// Keeps the texts of a list that holds something else as well.
+bool Read(const Json& json, std::vector<std::string>& texts) {
+    if (!json.IsArray()) return false;
     texts.clear();
-    for (const Json& element : json.AsArray()) texts.push_back(element.AsString());
+    for (const Json& element : json.AsArray()) {
+        if (element.IsString()) texts.push_back(element.AsString());
+    }
+    return texts.size() == json.AsArray().size();
 }
 
-/// Missing keys keep what `data` holds, and unknown ones are ignored.
-PersistentData Parse(std::string_view text, PersistentData data) {
+/// A list without a known weapon would lock every altar, and no run could start.
+bool KeepKnownWeapons(std::vector<std::string>& names, const std::vector<std::string>& fallback) {
+    const bool allKnown = std::erase_if(names, [](const std::string& name) { return !FindWeaponType(name); }) == 0;
+    if (!names.empty()) return allKnown;
+    names = fallback;
+    return false;
+}
+
+struct Parsed {
+    PersistentData data;
+    /// The keys whose value did not read, or not all of it.
+    std::vector<std::string> replaced;
+};
+
+/// Missing keys keep what `data` holds, and unknown ones are ignored. Throws `JsonError` when there is no object.
+Parsed Parse(std::string_view text, PersistentData data) {
     const Json record = Json::Parse(text);
     if (!record.IsObject()) throw JsonError("expected an object");
-    VisitFields(data, [&](const char* key, auto& field) {
-        if (const Json* value = record.Find(key)) Read(*value, field);
+    Parsed parsed{data, {}};
+    VisitFields(parsed.data, [&](const char* key, auto& field) {
+        const Json* value = record.Find(key);
+        if (value && !Read(*value, field)) parsed.replaced.emplace_back(key);
     });
-    return data;
+    if (!KeepKnownWeapons(parsed.data.unlockedWeapons, data.unlockedWeapons) &&
+        std::ranges::count(parsed.replaced, "unlockedWeapons") == 0) {
+        parsed.replaced.emplace_back("unlockedWeapons");
+    }
+    return parsed;
 }
 
 }  // namespace
@@ -74,20 +127,32 @@ void PersistentDataManager::Save(const PersistentData& data) {
         // A file that cannot be read may hold progress that `data` knows nothing of, so it is never replaced.
         ReadOrMakeWay();
         // Waiting for the disk costs a frame or more, and the menus often save what is there already.
-        if (!Files::Exists(Path()) || Files::ReadAllText(Path()) != text) Files::WriteAllText(Path(), text);
+        if (!Files::Exists(Path()) || Files::ReadSmallFile(Path(), LARGEST_FILE) != text) {
+            Files::WriteAllText(Path(), text);
+        }
     } catch (const FileError& error) {
         Log::Warning(Format("Not saved: {}", error.what()));
     }
 }
 
 PersistentData PersistentDataManager::ReadOrMakeWay() {
+    if (!Files::Exists(Path())) return CreateNewPersistentData();
+    Parsed parsed{CreateNewPersistentData(), {}};
+    std::string problem;
     try {
-        if (Files::Exists(Path())) return Parse(Files::ReadAllText(Path()), CreateNewPersistentData());
+        parsed = Parse(Files::ReadSmallFile(Path(), LARGEST_FILE), parsed.data);
+        if (parsed.replaced.empty()) return parsed.data;
+        for (const std::string& key : parsed.replaced) problem += (problem.empty() ? "" : ", ") + key;
+        problem += " did not read and took the value of a new save";
     } catch (const JsonError& error) {
-        const std::filesystem::path kept = Files::MoveAside(Path(), ".damaged");
-        Log::Warning(Format("The save is damaged ({}) and was kept as {}", error.what(), kept.string()));
+        problem = error.what();
+    } catch (const OddFile& error) {
+        problem = error.what();
     }
-    return CreateNewPersistentData();
+    // The file as it was, for whoever wants back what did not read.
+    const std::filesystem::path kept = Files::MoveAside(Path(), ".damaged");
+    Log::Warning(Format("The save is damaged ({}) and was kept as {}", problem, kept.string()));
+    return parsed.data;
 }
 
 PersistentData PersistentDataManager::CreateNewPersistentData() {

@@ -26,7 +26,8 @@ struct PersistentData {
 /// Neither operation throws: trouble with the file is logged and the game goes on.
 class PersistentDataManager {
 public:
-    /// A missing file is created. A damaged one is moved aside and replaced.
+    /// A missing file is created. A damaged one is moved aside and replaced by what of it reads, the rest taking the
+    /// values of a new save.
     static PersistentData Load();
     /// After a crash the file holds either the old record or the new one.
     static void Save(const PersistentData& data);
@@ -36,6 +37,8 @@ public:
 private:
     static constexpr int CURRENT_VERSION = 1;
     static constexpr const char* PERSISTENT_DATA_FILE = "defend-valmora-persistent-data.json";
+    /// A save is a few hundred bytes; anything much larger was never written by the game.
+    static constexpr std::size_t LARGEST_FILE = 1 << 20;
 
     static PersistentData CreateNewPersistentData();
     static PersistentData Migrate(PersistentData data);

@@ -61,6 +61,19 @@ TEST_P(OnlineApp, ThePlayerComesBackByATokenThatOnlyTheUserCanRead) {
     }
 }
 
+TEST_P(OnlineApp, ATokenFileDeletedDuringARunIsWrittenAgain) {
+    std::string first;
+    {
+        SignedInApp game(backEnd.Options());
+        first = game.PlayerId();
+        fs::remove(TokenFileIn(backEnd.DataFolder()));
+        Leaderboards::GetPlayerScore(board);
+        AwaitOnline(game);
+        EXPECT_FALSE(TokenFileIn(backEnd.DataFolder()).empty());
+    }
+    EXPECT_EQ(SignedInApp(backEnd.Options()).PlayerId(), first);
+}
+
 TEST_P(OnlineApp, AnswersComeBetweenFramesInOrderAndOnlyToLivingOwners) {
     EngineFixture game(backEnd.Options());
     std::vector<std::string> heard;
