@@ -1,0 +1,32 @@
+/// Connections that begin a request and take their time over the rest, each from a loopback address of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+class SlowClients {
+public:
+    /// From 127.0.0.2 upwards. Each sends the start of a request and nothing more yet.
+    SlowClients(int port, int count);
+    SlowClients(const SlowClients&) = delete;
+    SlowClients& operator=(const SlowClients&) = delete;
+    ~SlowClients();
+
+    /// Sends one more byte on each. One that the server has closed is opened again in its place.
+    void Drip();
+    /// Of those the server has not closed.
+    int OpenCount() const;
+    /// Those opened again so far.
+    int Reopened() const { return reopened; }
+
+private:
+    void Open(int client);
+
+    const int port;
+    std::vector<int> sockets;
+    int reopened = 0;
+};
+
+}  // namespace support
