@@ -126,8 +126,7 @@ void Reception::AcceptAll() {
         connection.socket = socket;
         connection.address = AddressOf(peer);
         connection.deadline = Clock::now() + limits.patience;
-        epoll_event watched{.events = EPOLLIN, .data = {.u64 = id}};
-        epoll_ctl(events, EPOLL_CTL_ADD, socket, &watched);
+        Watch(id, connection, EPOLLIN);
 
         std::set<std::uint64_t>& neighbours = byAddress[connection.address];
         neighbours.insert(id);
@@ -227,9 +226,12 @@ void Reception::CloseOverdue() {
     }
 }
 
-void Reception::Watch(std::uint64_t id, const Connection& connection, unsigned wanted) {
+void Reception::Watch(std::uint64_t id, Connection& connection, unsigned wanted) {
+    // Not even a hang-up is heard while a worker has the request, so that it cannot keep this thread spinning.
     epoll_event watched{.events = wanted, .data = {.u64 = id}};
-    epoll_ctl(events, EPOLL_CTL_MOD, connection.socket, &watched);
+    const int change = wanted == 0 ? EPOLL_CTL_DEL : connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+    epoll_ctl(events, change, connection.socket, &watched);
+    connection.watched = wanted != 0;
 }
 
 template <class Ids>

@@ -57,6 +57,7 @@ private:
         std::string bytes;
         std::size_t sent = 0;
         bool continued = false;
+        bool watched = false;
     };
 
     void Wait(int milliseconds);
@@ -67,7 +68,7 @@ private:
     void Send(std::uint64_t id, Connection& connection);
     void TakeAnswers();
     void CloseOverdue();
-    void Watch(std::uint64_t id, const Connection& connection, unsigned events);
+    void Watch(std::uint64_t id, Connection& connection, unsigned events);
     /// Of the connections named, the oldest that no worker has. False when there is none.
     template <class Ids>
     bool CloseOldest(const Ids& among);

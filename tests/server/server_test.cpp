@@ -138,6 +138,14 @@ TEST(Server, AnswersHonestPlayersWhileManySlowClientsHoldConnections) {
     EXPECT_EQ(slow.OpenCount(), slowCount) << "each is still within its time";
 }
 
+TEST(Server, LetsOneAddressHoldOnlyItsShareOfConnections) {
+    const BackEnd backEnd(BackEndKind::Server);
+    const SlowClients slow(backEnd.port, 100, 1);
+    // Answered once every one of them has been taken in.
+    EXPECT_THAT(backEnd.Connect()->TopScores(board, {}).results, IsEmpty());
+    EXPECT_EQ(slow.OpenCount(), 64) << "the newest stay";
+}
+
 TEST(Server, AcknowledgesNoWriteOnceItsDatabaseIsDeletedAndSaysWhyOnce) {
     BackEnd backEnd(BackEndKind::Server);
     const auto service = backEnd.Connect();

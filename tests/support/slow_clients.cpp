@@ -14,16 +14,16 @@ namespace {
 
 constexpr std::string_view start = "POST /v1/boards/Highscore/scores HTTP/1.1\r\nContent-Length: 12\r\n";
 
-/// Whether the server has closed its end, or nothing says so yet.
-bool IsClosed(int socket) {
+/// Whether the server has answered or closed its end, so that this client's turn is over.
+bool IsOver(int socket) {
     pollfd watched{.fd = socket, .events = POLLIN};
-    char byte = 0;
-    return poll(&watched, 1, 0) > 0 && recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) <= 0;
+    return poll(&watched, 1, 0) != 0;
 }
 
 }  // namespace
 
-SlowClients::SlowClients(int serverPort, int count) : port(serverPort), sockets(count, -1) {
+SlowClients::SlowClients(int serverPort, int count, int addresses)
+    : port(serverPort), addressCount(addresses > 0 ? addresses : count), sockets(count, -1) {
     for (int client = 0; client < count; ++client) Open(client);
 }
 
@@ -33,7 +33,7 @@ SlowClients::~SlowClients() {
 
 void SlowClients::Drip() {
     for (int client = 0; client < std::ssize(sockets); ++client) {
-        if (IsClosed(sockets[client]) || send(sockets[client], "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) {
+        if (IsOver(sockets[client]) || send(sockets[client], "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) {
             close(sockets[client]);
             Open(client);
             ++reopened;
@@ -43,7 +43,7 @@ void SlowClients::Drip() {
 
 int SlowClients::OpenCount() const {
     int open = 0;
-    for (const int socket : sockets) open += IsClosed(socket) ? 0 : 1;
+    for (const int socket : sockets) open += IsOver(socket) ? 0 : 1;
     return open;
 }
 
@@ -52,7 +52,8 @@ void SlowClients::Open(int client) {
     const auto address = [](std::uint32_t host, int port) {
         return sockaddr_in{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(host)}};
     };
-    const sockaddr_in own = address(INADDR_LOOPBACK + 1 + client, 0), server = address(INADDR_LOOPBACK, port);
+    const sockaddr_in own = address(INADDR_LOOPBACK + 1 + client % addressCount, 0),
+                      server = address(INADDR_LOOPBACK, port);
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
         connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 ||

@@ -8,15 +8,16 @@ namespace support {
 
 class SlowClients {
 public:
-    /// From 127.0.0.2 upwards. Each sends the start of a request and nothing more yet.
-    SlowClients(int port, int count);
+    /// From 127.0.0.2 upwards, one address for each unless fewer are given. Each sends the start of a request and
+    /// nothing more yet.
+    SlowClients(int port, int count, int addressCount = 0);
     SlowClients(const SlowClients&) = delete;
     SlowClients& operator=(const SlowClients&) = delete;
     ~SlowClients();
 
-    /// Sends one more byte on each. One that the server has closed is opened again in its place.
+    /// Sends one more byte on each. One that the server has answered or closed is opened again in its place.
     void Drip();
-    /// Of those the server has not closed.
+    /// Of those the server has neither answered nor closed.
     int OpenCount() const;
     /// Those opened again so far.
     int Reopened() const { return reopened; }
@@ -25,6 +26,7 @@ private:
     void Open(int client);
 
     const int port;
+    const int addressCount;
     std::vector<int> sockets;
     int reopened = 0;
 };
