@@ -1,6 +1,6 @@
 // Honest players on a server that 1,000 slow clients keep busy, each from a loopback address of its own and each
-// sending a byte every 3 seconds, and opening again whenever the server has closed it. Then the server is asked to
-// stop while they are all still there.
+// sending a byte every 3 seconds, and connecting again whenever the server has answered or closed it. Then the server
+// is asked to stop while they are all still there.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -34,9 +34,15 @@ void SlowClientsBesideHonestOnes(benchmark::State& state) {
 
     support::BackEnd backEnd(support::BackEndKind::Server);
     auto slow = std::make_unique<support::SlowClients>(backEnd.port, slowCount);
-    std::jthread dripping([&slow](std::stop_token stop) {
+    // How many were held open, counted every 50 ms before those that were answered connect again.
+    double openSum = 0;
+    int openCounts = 0;
+    std::jthread dripping([&](std::stop_token stop) {
         for (Clock::time_point next = Clock::now() + dripEvery; !stop.stop_requested();) {
             std::this_thread::sleep_for(50ms);
+            openSum += slow->OpenCount();
+            ++openCounts;
+            slow->Replace();
             if (Clock::now() < next) continue;
             slow->Drip();
             next += dripEvery;
@@ -74,8 +80,9 @@ void SlowClientsBesideHonestOnes(benchmark::State& state) {
     state.counters["p99_ms"] = quantile(0.99);
     state.counters["max_ms"] = latencies.back();
     state.counters["failed"] = failed;
-    state.counters["slow_open"] = slow->OpenCount();
+    state.counters["slow_open_mean"] = openSum / std::max(openCounts, 1);
     state.counters["slow_reopened"] = slow->Reopened();
+    state.counters["slow_open_at_stop"] = slow->OpenCount();
 
     const Clock::time_point asked = Clock::now();
     const int status = backEnd.server->Stop(SIGTERM);

@@ -32,12 +32,15 @@ SlowClients::~SlowClients() {
 }
 
 void SlowClients::Drip() {
+    for (const int socket : sockets) send(socket, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+void SlowClients::Replace() {
     for (int client = 0; client < std::ssize(sockets); ++client) {
-        if (IsOver(sockets[client]) || send(sockets[client], "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) {
-            close(sockets[client]);
-            Open(client);
-            ++reopened;
-        }
+        if (!IsOver(sockets[client])) continue;
+        close(sockets[client]);
+        Open(client);
+        ++reopened;
     }
 }
 

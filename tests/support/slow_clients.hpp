@@ -15,8 +15,10 @@ public:
     SlowClients& operator=(const SlowClients&) = delete;
     ~SlowClients();
 
-    /// Sends one more byte on each. One that the server has answered or closed is opened again in its place.
+    /// Sends one more byte on each.
     void Drip();
+    /// Opens again each one that the server has answered or closed.
+    void Replace();
     /// Of those the server has neither answered nor closed.
     int OpenCount() const;
     /// Those opened again so far.
