@@ -125,14 +125,16 @@ public:
 
 HttpServer::HttpServer(engine::online::Service& service, const std::string& host, int wantedPort)
     : processor(std::make_unique<Processor>()) {
-    // The same failure is logged once while it lasts, as a full disk or a deleted database would fill the log.
+    // A failure is logged once while it lasts, until a write succeeds, so that a full disk does not fill the log too.
     const auto lastLogged = std::make_shared<std::pair<std::mutex, std::string>>();
     const auto respond = [&service, lastLogged](const httplib::Request& request, httplib::Response& response) {
         const Answer answer = Respond(service, Translate(request));
         Send(answer, response);
-        if (answer.status < 500) return;
+        const bool wrote = answer.status == 200 && request.method == "POST";
+        if (answer.status < 500 && !wrote) return;
         const std::scoped_lock lock(lastLogged->first);
-        if (std::exchange(lastLogged->second, response.body) != response.body) std::cerr << response.body + '\n';
+        const std::string failure = wrote ? "" : response.body;
+        if (std::exchange(lastLogged->second, failure) != failure && !wrote) std::cerr << failure + '\n';
     };
     // The bound keeps the pattern matcher, which recurses for each letter, shallow.
     const std::string anyPath = "/.{0,200}";
