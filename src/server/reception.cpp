@@ -14,6 +14,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/core/format.hpp"
 #include "server/request_head.hpp"
 
 namespace server {
@@ -221,7 +222,8 @@ void Reception::CloseOverdue() {
         if (connection.phase != Phase::Receiving || connection.bytes.empty()) {
             Close(id);
         } else {
-            StartSending(id, connection, WireForm(Refusal(408, "the request took longer than 5 seconds")));
+            const auto seconds = std::chrono::duration<double>(limits.patience).count();
+            StartSending(id, connection, WireForm(Refusal(408, engine::Format("a request has {} seconds", seconds))));
         }
     }
 }
