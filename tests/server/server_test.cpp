@@ -186,9 +186,10 @@ TEST(Server, KeepsItsFilesFromOtherUsersAndLeavesAFileThatItRefusesAsItWas) {
         const std::string bytes = Files::ReadAllText(file);
 
         ChildProcess server({BuiltProgram("valmora-server"), "--db", file, "--port", "0"});
-        EXPECT_THAT(server.ReadLine(), HasSubstr("cannot run"));
-        // Ends one that started after all.
-        EXPECT_EQ(server.Stop(SIGTERM), 1);
+        const std::string complaint = server.ReadLine();
+        EXPECT_THAT(complaint, HasSubstr("cannot run"));
+        // One that started after all would never end by itself.
+        EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
         EXPECT_TRUE(Files::ReadAllText(file) == bytes);
         EXPECT_FALSE(fs::exists(file.string() + "-wal"));
     }
