@@ -1,77 +1,68 @@
 #include "server/http_server.hpp"
 
 #include <httplib.h>
+#include <netdb.h>
+#include <sys/resource.h>
 
-#include <array>
-#include <future>
 #include <iostream>
 
 #include "engine/core/format.hpp"
-#include "engine/online/bounded_stream.hpp"
 #include "engine/online/rules.hpp"
 #include "server/api.hpp"
+#include "server/reception.hpp"
 
 namespace server {
 namespace {
 
-using namespace std::chrono_literals;
-using Outcome = httplib::Server::HandlerResponse;
+/// They never wait for a client, only for the store, which takes one call at a time.
+constexpr int workerCount = 4;
+constexpr int waitingConnections = 1024;
+/// Descriptors kept for the database and the like.
+constexpr rlim_t descriptorsSpared = 64;
 
-/// Most of them only wait for a client; the store takes one call at a time.
-constexpr std::size_t threadCount = 32;
-constexpr int waitingConnections = 256;
-constexpr auto patienceWithClient = 5s;
+/// A request that has fully arrived, and the answer as the library writes it.
+class Exchange final : public httplib::Stream {
+public:
+    explicit Exchange(const std::string& request) : request(request) {}
 
-/// Serves one request for each connection, so that a refused, unread body is never taken for the next request.
-class BoundedServer final : public httplib::Server {
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        engine::online::BoundedStream stream(socket, nullptr, patienceWithClient);
-        bool closedByClient = false;
-        const bool answered = process_request(stream, true, closedByClient, nullptr);
-
-        // Closing on unread bytes would reset the connection, and the answer might be lost with it.
-        shutdown(socket, SHUT_WR);
-        std::array<char, 4096> unread;
-        while (answered && stream.read(unread.data(), unread.size()) > 0) {
-        }
-        close(socket);
-        return answered;
+    ssize_t read(char* bytes, std::size_t count) override {
+        const std::size_t taken = request.copy(bytes, count, position);
+        position += taken;
+        return static_cast<ssize_t>(taken);
     }
+    ssize_t write(const char* bytes, std::size_t count) override {
+        answer.append(bytes, count);
+        return static_cast<ssize_t>(count);
+    }
+    bool is_readable() const override { return position < request.size(); }
+    bool is_writable() const override { return true; }
+    socket_t socket() const override { return INVALID_SOCKET; }
+    // Nobody needs to know the addresses.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+
+    std::string answer;
+
+private:
+    const std::string& request;
+    std::size_t position = 0;
 };
 
 Request Translate(const httplib::Request& request) {
     constexpr std::string_view scheme = "Bearer ";
-    const std::string authorization = request.get_header_value("Authorization");
+    const auto authorization = request.headers.find("Authorization");
+    // The whole value, so that a token with a NUL in it is not cut short and taken for another.
+    const std::string token = authorization == request.headers.end() ? "" : authorization->second;
     return {.method = request.method,
             .path = request.path,
             .query = {request.params.begin(), request.params.end()},
-            .token = authorization.starts_with(scheme) ? authorization.substr(scheme.size()) : "",
+            .token = token.starts_with(scheme) ? token.substr(scheme.size()) : "",
             .body = request.body};
 }
 
 void Send(const Answer& answer, httplib::Response& response) {
     response.status = answer.status;
     response.set_content(answer.body.Dump(), "application/json");
-    if (answer.status >= 500) std::cerr << answer.body.Dump() + '\n';
-}
-
-/// The library limits only a body whose length is announced and that is not compressed, so no other is read at all.
-std::optional<Answer> Screen(const httplib::Request& request) {
-    if (request.method != "GET" && request.method != "POST") return Refusal(405, "only GET and POST are served");
-    if (request.has_header("Content-Encoding")) return Refusal(415, "a body must not be compressed");
-    if (request.has_header("Range")) return Refusal(400, "answers come whole");
-    if (request.has_header("Transfer-Encoding") ||
-        (request.method == "POST" && !request.has_header("Content-Length"))) {
-        return Refusal(411, "a body needs a Content-Length");
-    }
-    return std::nullopt;
-}
-
-Outcome RefuseUnreadable(const httplib::Request& request, httplib::Response& response) {
-    const std::optional<Answer> refusal = Screen(request);
-    if (refusal) Send(*refusal, response);
-    return refusal ? Outcome::Handled : Outcome::Unhandled;
 }
 
 /// What the library turns down by itself has a status but no reason yet.
@@ -83,46 +74,101 @@ void AddMissingReason(const httplib::Request&, httplib::Response& response) {
     Send(Refusal(response.status, reason), response);
 }
 
+/// Many idle connections need many descriptors, so the server takes all that it may.
+std::size_t RaiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur > 2 * descriptorsSpared ? limit.rlim_cur - descriptorsSpared : descriptorsSpared;
+}
+
+/// Unlike the usual default, this allows a quick restart but not a second server on the same port.
+int Listen(const std::string& host, int wantedPort, int& port) {
+    addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(wantedPort).c_str(), &hints, &found) != 0) return -1;
+    int listener = -1;
+    for (const addrinfo* address = found; address && listener < 0; address = address->ai_next) {
+        listener = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int yes = 1;
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(listener, address->ai_addr, address->ai_addrlen) != 0 || listen(listener, waitingConnections) != 0) {
+            close(listener);
+            listener = -1;
+        }
+    }
+    freeaddrinfo(found);
+
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (listener >= 0 && getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+        port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                                 : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+    }
+    return listener;
+}
+
 }  // namespace
 
+/// The library, for reading requests that have fully arrived and for writing their answers.
+class Processor final : public httplib::Server {
+public:
+    std::string Process(const std::string& request) {
+        Exchange exchange(request);
+        bool closedByClient = false;
+        process_request(exchange, true, closedByClient, nullptr);
+        return std::move(exchange.answer);
+    }
+};
+
 HttpServer::HttpServer(engine::online::Service& service, const std::string& host, int wantedPort)
-    : http(std::make_unique<BoundedServer>()) {
-    const auto respond = [&service](const httplib::Request& request, httplib::Response& response) {
-        Send(Respond(service, Translate(request)), response);
+    : processor(std::make_unique<Processor>()) {
+    // A failure is logged once while it lasts, until a write succeeds, so that a full disk does not fill the log too.
+    const auto lastLogged = std::make_shared<std::pair<std::mutex, std::string>>();
+    const auto respond = [&service, lastLogged](const httplib::Request& request, httplib::Response& response) {
+        const Answer answer = Respond(service, Translate(request));
+        Send(answer, response);
+        const bool wrote = answer.status == 200 && request.method == "POST";
+        if (answer.status < 500 && !wrote) return;
+        const std::scoped_lock lock(lastLogged->first);
+        const std::string failure = wrote ? "" : response.body;
+        if (std::exchange(lastLogged->second, failure) != failure && !wrote) std::cerr << failure + '\n';
     };
     // The bound keeps the pattern matcher, which recurses for each letter, shallow.
     const std::string anyPath = "/.{0,200}";
-    http->Get(anyPath, respond).Post(anyPath, respond);
-    http->set_pre_routing_handler(RefuseUnreadable);
-    http->set_error_handler(AddMissingReason);
-    http->set_payload_max_length(engine::online::mostBodyBytes);
-    http->set_tcp_nodelay(true);
-    http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(threadCount).release(); };
+    processor->Get(anyPath, respond).Post(anyPath, respond);
+    processor->set_error_handler(AddMissingReason);
+    processor->set_payload_max_length(engine::online::mostBodyBytes);
 
-    // Unlike the library's default, this allows a quick restart but not a second server on the same port.
-    const auto listener = std::make_shared<int>(-1);
-    http->set_socket_options([listener](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        *listener = socket;
+    const int listener = Listen(host, wantedPort, port);
+    if (listener < 0) throw std::runtime_error(engine::Format("Cannot listen on {}, port {}.", host, wantedPort));
+    ReceptionLimits limits;
+    limits.connections = std::min(limits.connections, RaiseDescriptorLimit());
+    reception = std::make_unique<Reception>(listener, limits, [this](std::uint64_t id, std::string request) {
+        {
+            const std::scoped_lock lock(queueMutex);
+            queue.emplace_back(id, std::move(request));
+        }
+        queued.notify_one();
     });
-    port = wantedPort == 0 ? http->bind_to_any_port(host) : http->bind_to_port(host, wantedPort) ? wantedPort : -1;
-    if (port < 0) throw std::runtime_error(engine::Format("Cannot listen on {}, port {}.", host, wantedPort));
-    // The library lets only five connections wait.
-    listen(*listener, waitingConnections);
+    for (int i = 0; i < workerCount; ++i) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
 HttpServer::~HttpServer() = default;
 
-void HttpServer::ServeUntil(const std::function<bool()>& shouldStop) {
-    std::future<bool> serving = std::async(std::launch::async, [this] { return http->listen_after_bind(); });
-    bool stopped = false;
-    while (serving.wait_for(50ms) == std::future_status::timeout) {
-        if (stopped || !shouldStop() || !http->is_running()) continue;
-        http->stop();
-        stopped = true;
+void HttpServer::ServeUntil(const std::function<bool()>& shouldStop) { reception->ServeUntil(shouldStop); }
+
+void HttpServer::Work(std::stop_token stop) {
+    while (true) {
+        std::unique_lock lock(queueMutex);
+        if (!queued.wait(lock, stop, [this] { return !queue.empty(); })) return;
+        auto [id, request] = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        reception->Answer(id, processor->Process(request));
     }
-    if (!stopped) throw std::runtime_error("The server can no longer accept connections.");
 }
 
 }  // namespace server

@@ -1,17 +1,21 @@
 /// Offers a service over HTTP.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/online/service.hpp"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
+
+class Processor;
+class Reception;
 
 class HttpServer {
 public:
@@ -25,8 +29,17 @@ public:
     void ServeUntil(const std::function<bool()>& shouldStop);
 
 private:
-    std::unique_ptr<httplib::Server> http;
+    void Work(std::stop_token stop);
+
+    std::unique_ptr<Processor> processor;
+    std::unique_ptr<Reception> reception;
     int port = 0;
+
+    std::mutex queueMutex;
+    std::condition_variable_any queued;
+    std::deque<std::pair<std::uint64_t, std::string>> queue;
+    /// Last, so that they end first.
+    std::vector<std::jthread> workers;
 };
 
 }  // namespace server

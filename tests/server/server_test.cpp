@@ -5,27 +5,38 @@
 #include <thread>
 
 #include "engine/core/format.hpp"
+#include "engine/online/database.hpp"
+#include "engine/online/remote_service.hpp"
 #include "engine/os/files.hpp"
 #include "support/back_end.hpp"
 #include "support/fake_server.hpp"
+#include "support/slow_clients.hpp"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace support;
 using namespace testing;
+
+const std::string board = "Highscore";
 
 TEST(Server, TurnsBadRequestsDownWithAReasonAndChangesNothing) {
     const BackEnd backEnd(BackEndKind::Server);
     const auto service = backEnd.Connect();
     const std::string other = service->CreatePlayer().player.id;
-    const std::string authorization = "Authorization: Bearer " + service->CreatePlayer().token + "\r\n";
+    const std::string token = service->CreatePlayer().token;
+    const std::string authorization = "Authorization: Bearer " + token + "\r\n";
     const std::string scores = "/v1/boards/Highscore/scores";
     const auto head = [&](const std::string& request, const std::string& headers = "") {
         return request + " HTTP/1.1\r\n" + authorization + headers + "\r\n";
     };
     const auto post = [&](const std::string& path, const std::string& body) {
         return head("POST " + path, Format("Content-Length: {}\r\n", body.size())) + body;
+    };
+    // A proxy in front may read another length than the first, and take the rest for a request of its own.
+    const auto postWithLength = [&](const std::string& lengths) {
+        return head("POST " + scores, lengths) + R"({"score":5})";
     };
 
     const std::pair<int, std::string> cases[] = {
@@ -52,6 +63,15 @@ TEST(Server, TurnsBadRequestsDownWithAReasonAndChangesNothing) {
         {404, head("GET /" + std::string(7000, 'a'))},
         {400, head("GET " + scores, "A: " + std::string(5000, 'a') + "\r\nB: " + std::string(5000, 'b') + "\r\n")},
         {400, "Good evening\r\n\r\n"},
+        {400, postWithLength("Content-Length: 11\r\nContent-Length: 5\r\n")},
+        {400, postWithLength("Content-Length: 11\r\nContent-Length: 11\r\n")},
+        {400, postWithLength("Content-Length: +11\r\n")},
+        {400, postWithLength("Content-Length:  11\r\n")},
+        {400, postWithLength("Content-Length: 11, 11\r\n")},
+        {400, postWithLength("Content-Length : 11\r\n")},
+        {401, "POST " + scores + " HTTP/1.1\r\nAuthorization: Bearer " + token + std::string("\0x", 2) +
+                  "\r\nContent-Length: 11\r\n\r\n{\"score\":5}"},
+        {414, head("GET /" + std::string(9000, 'a'))},
     };
     for (const auto& [status, request] : cases) {
         SCOPED_TRACE(request.substr(0, 240));
@@ -104,6 +124,75 @@ TEST(Server, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
         EXPECT_EQ(server.Wait(), status) << complaint;
     }
     EXPECT_EQ(running.server->Stop(SIGTERM), 0);
+}
+
+TEST(Server, AnswersHonestPlayersWhileManySlowClientsHoldConnections) {
+    BackEnd backEnd(BackEndKind::Server);
+    constexpr int slowCount = 200;
+    const SlowClients slow(backEnd.port, slowCount);
+    // As patient as the game is with an exchange.
+    online::RemoteService game(backEnd.Address(), std::chrono::seconds(8));
+    const std::string token = game.CreatePlayer().token;
+    EXPECT_EQ(game.AddScore(token, board, 57, {}).score, 57);
+    EXPECT_EQ(game.TopScores(board, {}).results.size(), 1);
+    EXPECT_EQ(slow.OpenCount(), slowCount) << "each is still within its time";
+}
+
+TEST(Server, LetsOneAddressHoldOnlyItsShareOfConnections) {
+    const BackEnd backEnd(BackEndKind::Server);
+    const SlowClients slow(backEnd.port, 100, 1);
+    // Answered once every one of them has been taken in.
+    EXPECT_THAT(backEnd.Connect()->TopScores(board, {}).results, IsEmpty());
+    EXPECT_EQ(slow.OpenCount(), 64) << "the newest stay";
+}
+
+TEST(Server, AcknowledgesNoWriteOnceItsDatabaseIsDeletedAndSaysWhyOnce) {
+    BackEnd backEnd(BackEndKind::Server);
+    const auto service = backEnd.Connect();
+    const std::string token = service->CreatePlayer().token;
+    service->AddScore(token, board, 5, {});
+    for (const char* journal : {"", "-wal", "-shm"}) fs::remove(backEnd.DatabaseFile().string() + journal);
+
+    const std::function<void()> writes[] = {
+        [&] { service->AddScore(token, board, 57, {}); },
+        [&] { service->CreatePlayer(); },
+        [&] { service->AddEvents(token, "production", {{"startRun"}}); },
+        [&] { service->AddScore(token, board, 58, {}); },
+    };
+    for (const auto& write : writes) EXPECT_EQ(FailureOf(write), OnlineFailure::Unavailable);
+    EXPECT_EQ(backEnd.server->Stop(SIGTERM), 0);
+    EXPECT_THAT(backEnd.server->ReadLine(), HasSubstr("deleted"));
+    EXPECT_EQ(backEnd.server->ReadLine(), "");
+}
+
+TEST(Server, KeepsItsFilesFromOtherUsersAndLeavesAFileThatItRefusesAsItWas) {
+    const BackEnd backEnd(BackEndKind::Server);
+    backEnd.Connect()->CreatePlayer();
+    for (const char* journal : {"", "-wal", "-shm"}) {
+        EXPECT_EQ(fs::status(backEnd.DatabaseFile().string() + journal).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << journal;
+    }
+
+    const std::function<void(online::Database&)> otherPrograms[] = {
+        [](online::Database& database) { database.RunScript("CREATE TABLE recipes (name TEXT, steps TEXT)"); },
+        [](online::Database& database) { database.RunScript("CREATE TABLE players (id INTEGER, nickname TEXT)"); },
+    };
+    const fs::path file = backEnd.DataFolder() / "theirs.sqlite";
+    for (const auto& create : otherPrograms) {
+        fs::remove(file);
+        online::Database database(file);
+        create(database);
+        const std::string bytes = Files::ReadAllText(file);
+
+        ChildProcess server({BuiltProgram("valmora-server"), "--db", file, "--port", "0"});
+        const std::string complaint = server.ReadLine();
+        EXPECT_THAT(complaint, HasSubstr("cannot run"));
+        // One that started after all would never end by itself.
+        EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
+        EXPECT_TRUE(Files::ReadAllText(file) == bytes);
+        EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+    }
 }
 
 }  // namespace

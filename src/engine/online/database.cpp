@@ -1,6 +1,9 @@
 #include "engine/online/database.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/format.hpp"
 
@@ -16,6 +19,20 @@ void CheckStatus(sqlite3* database, int status) {
     // Our SQL is fixed, so the general error means that the tables are not ours.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw DamagedDatabase(reason);
     throw OnlineError(OnlineFailure::Unavailable, reason);
+}
+
+/// Creates a missing file that only the user may read; SQLite gives its journals the same rights. Refuses anything but
+/// a regular file, since reading a pipe or a device would wait for ever or never end.
+void PrepareFile(const std::filesystem::path& file) {
+    const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0) {
+        close(created);
+        return;
+    }
+    struct stat found {};
+    if (errno == EEXIST && stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+        throw DamagedDatabase(Format("database: {} is not a regular file", file.string()));
+    }
 }
 
 }  // namespace
@@ -56,6 +73,7 @@ void Rows::Bind(const std::optional<std::string>& value) {
 void Rows::Check(int status) const { CheckStatus(sqlite3_db_handle(statement.get()), status); }
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    PrepareFile(file);
     sqlite3* opened = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
@@ -66,6 +84,12 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
 
 void Database::RunScript(Sql script) {
     CheckStatus(connection.get(), sqlite3_exec(connection.get(), script.text, nullptr, nullptr, nullptr));
+}
+
+bool Database::HasMoved() {
+    int moved = 0;
+    const int status = sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    return status != SQLITE_OK || moved != 0;
 }
 
 Transaction::~Transaction() {

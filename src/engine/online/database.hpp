@@ -55,7 +55,7 @@ private:
 /// For one thread at a time.
 class Database {
 public:
-    /// Creates the file when it is missing.
+    /// Creates the file when it is missing. Throws `DamagedDatabase` for something that is not a regular file.
     explicit Database(const std::filesystem::path& file);
 
     /// Several statements without parameters.
@@ -80,6 +80,9 @@ public:
         Rows rows = Query(sql, values...);
         return rows.Next() ? rows.Integer(0) : 0;
     }
+
+    /// Whether the path no longer names the file that is open, as when it was deleted. What is written then is lost.
+    bool HasMoved();
 
 private:
     friend class Transaction;

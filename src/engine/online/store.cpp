@@ -72,15 +72,18 @@ LeaderboardEntry ReadEntry(const Rows& row, std::int64_t rank, bool includeMetad
 }  // namespace
 
 Store::Store(const std::filesystem::path& file) : database(file) {
+    // Nothing is written before the file is known to be ours, so that a refused one stays as it was.
     if (!database.QueryInteger("SELECT quick_check = 'ok' FROM pragma_quick_check")) {
         throw DamagedDatabase("database: the integrity check failed");
+    }
+    if (database.QueryInteger("SELECT count(*) FROM sqlite_schema") > 0) {
+        // Fails for another program's database, and for tables that only share our names.
+        database.Run("SELECT token_hash, metadata, parameters FROM players, scores, events LIMIT 0");
     }
     database.RunScript(settings);
 
     Transaction transaction(database);
     database.RunScript(tables);
-    // Fails for tables that only share our names.
-    database.Run("SELECT token_hash, metadata, parameters FROM players, scores, events LIMIT 0");
     database.RunScript(tallies);
     transaction.Commit();
 }
@@ -88,6 +91,7 @@ Store::Store(const std::filesystem::path& file) : database(file) {
 NewPlayer Store::CreatePlayer() {
     const std::string token = MakeToken();
     const std::scoped_lock lock(mutex);
+    CheckFileInPlace();
     Transaction transaction(database);
     const std::int64_t player = database.QueryInteger("SELECT ifnull(max(id), 0) + 1 FROM players");
     const std::string name = PlayerName(player);
@@ -109,6 +113,7 @@ LeaderboardEntry Store::AddScore(const std::string& token, const std::string& bo
     const std::int64_t player = PlayerWith(token);
     CheckBoard(board);
     CheckScore(score, metadata);
+    CheckFileInPlace();
     database.Run(R"(
         INSERT OR REPLACE INTO scores (player, board, score, metadata) SELECT ?1, ?2, ?3, ?4
         WHERE NOT EXISTS (SELECT 1 FROM scores WHERE player = ?1 AND board = ?2 AND score >= ?3))",
@@ -141,12 +146,20 @@ void Store::AddEvents(const std::string& token, const std::string& environment,
     const std::scoped_lock lock(mutex);
     const std::int64_t player = PlayerWith(token);
     CheckEvents(environment, events);
+    CheckFileInPlace();
     Transaction transaction(database);
     for (const auto& [name, parameters] : events) {
         database.Run("INSERT INTO events (player, environment, name, parameters) VALUES (?1, ?2, ?3, ?4)", player,
                      environment, name, Json(parameters).Dump());
     }
     transaction.Commit();
+}
+
+void Store::CheckFileInPlace() {
+    if (database.HasMoved()) {
+        throw OnlineError(OnlineFailure::Unavailable,
+                          "database: the file was deleted or replaced while open, so nothing more can be kept in it");
+    }
 }
 
 std::int64_t Store::PlayerWith(const std::string& token) {

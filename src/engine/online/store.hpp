@@ -1,5 +1,5 @@
 /// The back end itself: players, their best scores and their events in one SQLite file. Whatever a call has written is
-/// on disk when it returns. Any number of threads may call.
+/// on disk when it returns, or it fails. Any number of threads may call.
 #pragma once
 
 #include <mutex>
@@ -24,6 +24,8 @@ public:
                    const std::vector<AnalyticsEvent>& events) override;
 
 private:
+    /// Refuses to acknowledge a write that would go to a file nobody can open again.
+    void CheckFileInPlace();
     std::int64_t PlayerWith(const std::string& token);
     LeaderboardEntry EntryOf(std::int64_t player, const std::string& board, bool includeMetadata);
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "engine/os/files.hpp"
@@ -144,6 +146,23 @@ TEST(Online, ADamagedStoreIsSetAsideAndPlayGoesOn) {
         EXPECT_EQ(game.Await(Leaderboards::AddPlayerScore(board, 0)).score, 0);
         EXPECT_THAT(game.warnings, ElementsAre(HasSubstr("set aside")));
         EXPECT_TRUE(Files::ReadAllText(backEnd.DatabaseFile().string() + ".damaged") == bytes);
+    }
+}
+
+TEST(Online, AStoreThatIsNoRegularFileIsSetAsideAndPlayGoesOn) {
+    const std::function<void(const fs::path&)> oddities[] = {
+        [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+    };
+    for (const auto& make : oddities) {
+        const BackEnd backEnd(BackEndKind::Embedded);
+        make(backEnd.DatabaseFile());
+
+        SignedInApp game(backEnd.Options());
+        EXPECT_EQ(game.Await(Leaderboards::AddPlayerScore(board, 3)).score, 3);
+        EXPECT_THAT(game.warnings, ElementsAre(HasSubstr("set aside")));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(backEnd.DatabaseFile())));
+        EXPECT_FALSE(fs::is_regular_file(backEnd.DatabaseFile().string() + ".damaged"));
     }
 }
 

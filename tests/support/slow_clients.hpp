@@ -1,0 +1,36 @@
+/// Connections that begin a request and take their time over the rest, each from a loopback address of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+class SlowClients {
+public:
+    /// From 127.0.0.2 upwards, one address for each unless fewer are given. Each sends the start of a request and
+    /// nothing more yet.
+    SlowClients(int port, int count, int addressCount = 0);
+    SlowClients(const SlowClients&) = delete;
+    SlowClients& operator=(const SlowClients&) = delete;
+    ~SlowClients();
+
+    /// Sends one more byte on each.
+    void Drip();
+    /// Opens again each one that the server has answered or closed.
+    void Replace();
+    /// Of those the server has neither answered nor closed.
+    int OpenCount() const;
+    /// Those opened again so far.
+    int Reopened() const { return reopened; }
+
+private:
+    void Open(int client);
+
+    const int port;
+    const int addressCount;
+    std::vector<int> sockets;
+    int reopened = 0;
+};
+
+}  // namespace support
