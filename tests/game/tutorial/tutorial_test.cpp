@@ -101,6 +101,22 @@ TEST_F(Lesson, ItsEnemiesStandInsideTheArenaAndAreNeverPooled) {
     EXPECT_EQ(Pool<EnemyRange>::Instance->objectPool.CountInactive(), 0u);
 }
 
+TEST_F(Lesson, ItsEnemiesKeepTheirFullDistanceInEveryCorner) {
+    PlayUpToTheDodgeTest(false);
+    for (const Vec2 corner : {Vec2{29.f, 27.f}, Vec2{-29.f, 27.f}, Vec2{-29.f, -29.f}, Vec2{29.f, -29.f}}) {
+        SCOPED_TRACE(Format("corner {} {}", corner.x, corner.y));
+        Player().Teleport(corner);
+        ASSERT_TRUE(StepUntil([] { return FindAllWithTag("Enemy").size() == 3u; }, 20.f));
+        for (const Object* enemy : FindAllWithTag("Enemy")) {
+            EXPECT_GE((enemy->Position() - Player().Position()).Length(), lesson->spawnRadius - 0.001f);
+            EXPECT_FALSE(MapManager::OutOfBounds(enemy->Position(), 0.f, 0.f));
+        }
+        // A hit sends the lesson round for a fresh attempt.
+        Player().Require<Health>().TakeDamage(1, StatisticIdentifierCollection::Enemy, 1.f);
+        ASSERT_TRUE(StepUntil([] { return FindAllWithTag("Enemy").empty(); }));
+    }
+}
+
 TEST_F(Lesson, EndsAsUsualForAPlayerWhoTookTheWeaponAtOnce) {
     Player().Teleport(lesson->altarTransform->Position());
     Step(1.f);
