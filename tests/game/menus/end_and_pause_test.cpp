@@ -28,6 +28,8 @@ TEST(EndPanel, ShowsTheResultAndLeadsOn) {
         RunMenu game({.scene = one.scene, .enemyHealthMultiplier = one.difficulty});
         Vignette& vignette = *game.Shown("Postprocessing").Require<Volume>().vignette;
         vignette.intensity = 0.5f;
+        // A hero who is still standing keeps drawing the red rim of low health.
+        game.run().SetHealthPoints(1);
         game.run().gameWon = one.won;
         game.run().killCount = 57;
         GameManager::Instance->EndGame();
