@@ -1,5 +1,6 @@
 #include "game/menus/set_up/difficulty_selection.hpp"
 
+#include "engine/ui/event_system.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "game/services/platform_checker.hpp"
@@ -8,6 +9,10 @@ namespace game {
 
 void DifficultySelection::StartGame() {
     if (std::exchange(starting, true)) return;
+    // The light stays on the difficulty that the run begins with.
+    for (Selectable* control : Host().GetAllInChildren<Selectable>()) {
+        control->navigable = &control->Host() == EventSystem::Selected();
+    }
     AudioManager::Instance->Play(Sound::GameStart);
     StartRoutine(StartSequence());
 }
