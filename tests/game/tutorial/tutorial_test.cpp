@@ -6,6 +6,7 @@
 #include "game/enemies/enemy_health.hpp"
 #include "game/enemies/enemy_pools.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/menus/main_menu/start_screen_key_press.hpp"
 #include "game/services/map_manager.hpp"
 #include "game/tutorial/introduction.hpp"
 #include "game/tutorial/tutorial_canvas.hpp"
@@ -125,6 +126,27 @@ TEST_F(Lesson, EndsAsUsualForAPlayerWhoTookTheWeaponAtOnce) {
     run().armor = run().rangePercentage = 100000;
     PlayUpToTheDodgeTest(false);
     EXPECT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }, 40.f));
+}
+
+TEST_F(Lesson, ItsEndLeavesTheMainMenuAloneUntilTheKeysThatWalkedAreLetGo) {
+    EditSave([](PersistentData& save) { save.dataAnalysisPermissionGranted = true; });
+    StartScreenKeyPress::showStartMessage = false;
+    Player().Teleport(lesson->altarTransform->Position());
+    run().armor = run().rangePercentage = 100000;
+    PlayUpToTheDodgeTest(false);
+    Hear("Well done. Each weapon");
+    Hold(Control::KeyS);
+    ASSERT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }));
+    Step(0.5f);
+    const Ref<Object> first = EventSystem::Selected();
+    ASSERT_TRUE(first);
+
+    for (const Control key : {Control::KeyD, Control::KeyW, Control::KeyA}) Press(key);
+    EXPECT_EQ(EventSystem::Selected(), first.Get());
+    Release(Control::KeyS);
+    StepFrames();
+    Press(Control::KeyS);
+    EXPECT_NE(EventSystem::Selected(), first.Get());
 }
 
 TEST_F(Lesson, CanBePausedAndEndsWithThePanelForAPlayerWhoFalls) {
