@@ -143,7 +143,10 @@ TEST(RunSetUp, NothingDisturbsTheStartOnceItHasBegun) {
     MenuFixture menu;
     GoToDifficulties(menu);
     for (Control button : {KeyEnter, KeyEnter, KeyEscape, KeyRight, KeyEnter}) menu.Press(button);
+    menu.MoveMouse(menu.PlaceOf("Hard"));
+    menu.StepFrames();
     EXPECT_EQ(menu.SelectedName(), "Easy");
+    EXPECT_FALSE(FindObject("Hard")->Require<CustomButton>().indicator1->IsActive());
     menu.Step(1.5f);
 
     EXPECT_EQ(Scene::ActiveName(), "Game");

@@ -9,9 +9,10 @@ namespace game {
 
 void DifficultySelection::StartGame() {
     if (std::exchange(starting, true)) return;
-    // The light stays on the difficulty that the run begins with.
+    // The light stays on the difficulty that the run begins with: the other controls hear nothing more.
     for (Selectable* control : Host().GetAllInChildren<Selectable>()) {
-        control->navigable = &control->Host() == EventSystem::Selected();
+        if (&control->Host() == EventSystem::Selected()) continue;
+        control->Host().Notify<UiHandler>([](UiHandler& handler) { handler.SetEnabled(false); });
     }
     AudioManager::Instance->Play(Sound::GameStart);
     StartRoutine(StartSequence());
