@@ -13,6 +13,13 @@ bool InputAction::Answers(Control control) const {
     return std::ranges::find(bindings, control, &Binding::control) != bindings.end();
 }
 
+bool InputAction::AnyControlHeld(const DeviceState& devices, float threshold) const {
+    return enabled && std::ranges::any_of(bindings, [&](const Binding& binding) {
+               if (binding.direction) return devices.IsDown(binding.control);
+               return !IsPosition(binding.control) && devices.Value(binding.control).Length() >= threshold;
+           });
+}
+
 Vec2 InputAction::StrongestPush(const DeviceState& devices) const {
     Vec2 strongest, lowest, highest;
     for (const auto& [control, direction] : bindings) {

@@ -43,6 +43,8 @@ public:
     /// The strongest of the bound controls, or the position of the pointer that was used last. Zero while disabled.
     Vec2 Value() const { return enabled ? value : Vec2{}; }
     bool IsPressed() const { return Value() != Vec2{}; }
+    /// Whether any bound button is down or stick pushed at least `threshold`, even where their pushes cancel out.
+    bool AnyControlHeld(const DeviceState& devices, float threshold) const;
     /// Whether it started in this frame, even if it is at rest again.
     bool StartedThisFrame() const { return enabled && startedThisFrame; }
 

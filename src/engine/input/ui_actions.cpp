@@ -10,9 +10,10 @@ void DefineUiActions() {
 
     // clang-format off
     Input::DefineAction(std::string(UiAction::navigate), {
-        {KeyW, up},  {KeyS, down},    {KeyA, left},    {KeyD, right},
         {KeyUp, up}, {KeyDown, down}, {KeyLeft, left}, {KeyRight, right},
-        {PadUp, up}, {PadDown, down}, {PadLeft, left}, {PadRight, right},
+        {PadUp, up}, {PadDown, down}, {PadLeft, left}, {PadRight, right}});
+    Input::DefineAction(std::string(UiAction::steer), {
+        {KeyW, up},  {KeyS, down},    {KeyA, left},    {KeyD, right},
         PadLeftStick});
     // clang-format on
     Input::DefineAction(std::string(UiAction::submit), {KeyEnter, KeySpace, PadA});

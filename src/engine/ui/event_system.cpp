@@ -53,6 +53,9 @@ EventSystem::EventSystem() {
     Input::Action(UiAction::navigate).started.Subscribe(*this, [this](const InputContext& push) {
         tapped = push.value;
     });
+    Input::Action(UiAction::steer).started.Subscribe(*this, [this](const InputContext& push) {
+        if (!steeringHeldBack) tapped = push.value;
+    });
     Overlay::OnPaint().Subscribe(*this, [](Overlay& overlay) {
         for (Canvas* canvas : Canvas::Shown()) canvas->Paint(overlay);
     });
@@ -61,6 +64,8 @@ EventSystem::EventSystem() {
 EventSystem::~EventSystem() { instance = nullptr; }
 
 Object* EventSystem::Selected() { return Current().selected; }
+
+void EventSystem::HoldBackSteering() { Current().steeringHeldBack = true; }
 
 void EventSystem::Select(Object* object) {
     EventSystem& self = Current();
@@ -102,7 +107,12 @@ void EventSystem::FollowMouse() {
 
 void EventSystem::Navigate() {
     const InputAction& navigate = Input::Action(UiAction::navigate);
-    const Vec2 direction = NearestAxis(navigate.IsPressed() ? navigate.Value() : tapped);
+    const InputAction& steer = Input::Action(UiAction::steer);
+    if (!steer.AnyControlHeld(Input::Devices(), deadZone)) steeringHeldBack = false;
+    const InputAction* held = navigate.IsPressed()                     ? &navigate
+                              : !steeringHeldBack && steer.IsPressed() ? &steer
+                                                                       : nullptr;
+    const Vec2 direction = NearestAxis(held ? held->Value() : tapped);
     tapped = {};
     const bool fresh = std::exchange(heldDirection, direction) != direction;
     if (direction == Vec2{} || (!fresh && !Time::HasReachedReal(nextRepeat))) return;

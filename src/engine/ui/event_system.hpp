@@ -18,6 +18,9 @@ public:
     ~EventSystem() override;
 
     static Object* Selected();
+    /// For a selection that comes up as a fight ends: until the keys and the stick that steer the hero have all been
+    /// let go, only the arrows, the d-pad and the pointers move it.
+    static void HoldBackSteering();
     /// Raises deselect, then select, at once. Null clears; the object that is selected already hears nothing.
     static void Select(Object* object);
 
@@ -41,6 +44,7 @@ private:
     /// The control that was last selected or pointed at.
     Ref<Selectable> lastVisited;
     Vec2 heldDirection;
+    bool steeringHeldBack = false;
     /// The direction that began in this frame. A quick tap in a slow frame is over before it can be polled.
     Vec2 tapped;
     double nextRepeat = 0.0;

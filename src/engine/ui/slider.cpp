@@ -44,7 +44,8 @@ void Slider::EnableStep() {
 }
 
 void Slider::FrameStep() {
-    if (!unsettled || dragging || Input::Action(UiAction::navigate).IsPressed()) return;
+    if (!unsettled || dragging) return;
+    if (Input::Action(UiAction::navigate).IsPressed() || Input::Action(UiAction::steer).IsPressed()) return;
     unsettled = false;
     onSettled.Raise();
 }

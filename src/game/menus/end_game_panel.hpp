@@ -24,6 +24,10 @@ public:
 
 private:
     void EnableStep() override;
+    /// A hero who is still standing would draw the red rim again every frame.
+    void LateStep() override {
+        if (vignette) vignette->intensity = 0.f;
+    }
 
     void ClearVignette();
     Object& AddEntry(const Template& source);

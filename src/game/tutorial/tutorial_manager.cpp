@@ -12,6 +12,21 @@ namespace {
 
 constexpr float fadeSeconds = 0.5f;
 constexpr float dodgeSeconds = 15.f;
+/// Draws of a direction before an enemy settles for less than its full distance.
+constexpr int spawnTries = 100;
+
+/// At `radius` from `centre` in a random direction that stays in the arena. Where none was drawn, as far away as the
+/// walls let it be.
+Vec2 SpawnPointAround(Vec2 centre, float radius) {
+    Vec2 farthest = centre;
+    for (int attempt = 0; attempt < spawnTries; ++attempt) {
+        const Vec2 wanted = centre + radius * Random::InsideUnitCircle().Normalized();
+        if (!MapManager::OutOfBounds(wanted, 0.f, 0.f)) return wanted;
+        const Vec2 bounded = MapManager::BoundPoint(wanted);
+        if ((bounded - centre).Length() > (farthest - centre).Length()) farthest = bounded;
+    }
+    return farthest;
+}
 
 }  // namespace
 
@@ -161,8 +176,7 @@ Routine TutorialManager::SurviveCountdown(float duration) {
 void TutorialManager::SpawnRangeEnemies() {
     DespawnEnemies();
     for (int i = 0; i < numberOfEnemies; ++i) {
-        const Vec2 wanted = playerTransform->Position() + spawnRadius * Random::InsideUnitCircle().Normalized();
-        const Vec2 position = MapManager::BoundPoint(wanted);
+        const Vec2 position = SpawnPointAround(playerTransform->Position(), spawnRadius);
 
         Object& enemy = Instantiate(rangeEnemyTemplate, position);
         enemy.Require<EnemyHealth>().pooled = false;

@@ -3,6 +3,7 @@
 #include "engine/render/volume.hpp"
 #include "game/menus/hud/hud_texts.hpp"
 #include "game/menus/hud/level_donut.hpp"
+#include "game/player/character_health.hpp"
 #include "game/tutorial/tutorial_canvas.hpp"
 #include "support/run_menu.hpp"
 
@@ -28,6 +29,8 @@ TEST(EndPanel, ShowsTheResultAndLeadsOn) {
         RunMenu game({.scene = one.scene, .enemyHealthMultiplier = one.difficulty});
         Vignette& vignette = *game.Shown("Postprocessing").Require<Volume>().vignette;
         vignette.intensity = 0.5f;
+        // A hero who is still standing keeps drawing the red rim of low health.
+        game.run().SetHealthPoints(1);
         game.run().gameWon = one.won;
         game.run().killCount = 57;
         GameManager::Instance->EndGame();
@@ -40,6 +43,32 @@ TEST(EndPanel, ShowsTheResultAndLeadsOn) {
         game.Press(Control::KeyEnter);
         EXPECT_EQ(Scene::ActiveName(), one.nextScene);
     }
+}
+
+TEST(EndPanel, TheKeysThatSteeredTheFallenHeroLeaveItsButtonAloneUntilAllAreLetGo) {
+    using enum Control;
+    RunMenu game;
+    const auto moves = [&](Control key) {
+        const Object* before = EventSystem::Selected();
+        game.Press(key);
+        return EventSystem::Selected() != before;
+    };
+    game.Hold(KeyW);
+    game.Player().Require<Health>().TakeDamage(100000, StatisticIdentifierCollection::Enemy, 1.f);
+    game.Settle();
+    ASSERT_EQ(EventSystem::Selected()->Name(), "MainMenuButton");
+
+    for (const Control key : {KeyS, KeyA, KeyD}) EXPECT_FALSE(moves(key)) << int(key);
+    EXPECT_TRUE(moves(KeyDown)) << "the arrows work at once";
+    EXPECT_TRUE(moves(PadUp)) << "and so does the d-pad";
+
+    game.PushStick(PadLeftStick, {0.f, -1.f});
+    game.Release(KeyW);
+    game.StepFrames();
+    EXPECT_FALSE(moves(KeyA)) << "the stick is still pushed";
+    game.PushStick(PadLeftStick, {});
+    game.StepFrames();
+    EXPECT_TRUE(moves(KeyS));
 }
 
 TEST(Pause, IsNoToggleAndEndsWithTheResumeButton) {

@@ -75,6 +75,17 @@ TEST(RunSetUp, BackLeadsThroughEveryStageWithItsFramingAndItsChoice) {
     }
 }
 
+TEST(RunSetUp, AWayBackOutOfTheCharacterStageTakesNoConfirmOnTheWay) {
+    MenuFixture menu;
+    menu.PressAndSettle(KeyEnter);
+    menu.Press(KeyEscape);
+    menu.Step(0.2f);
+    menu.PressAndSettle(KeyEnter);
+
+    EXPECT_TRUE(menu.Shows("MainMenuButtons"));
+    EXPECT_FALSE(menu.Shows("CharacterSelection") || menu.Shows("WeaponSelection"));
+}
+
 TEST(RunSetUp, AStageThatOpensUnderAStillMouseKeepsItsPreselection) {
     MenuFixture menu;
     menu.Choose("Play");
@@ -132,6 +143,10 @@ TEST(RunSetUp, NothingDisturbsTheStartOnceItHasBegun) {
     MenuFixture menu;
     GoToDifficulties(menu);
     for (Control button : {KeyEnter, KeyEnter, KeyEscape, KeyRight, KeyEnter}) menu.Press(button);
+    menu.MoveMouse(menu.PlaceOf("Hard"));
+    menu.StepFrames();
+    EXPECT_EQ(menu.SelectedName(), "Easy");
+    EXPECT_FALSE(FindObject("Hard")->Require<CustomButton>().indicator1->IsActive());
     menu.Step(1.5f);
 
     EXPECT_EQ(Scene::ActiveName(), "Game");

@@ -6,6 +6,7 @@
 #include "game/enemies/enemy_health.hpp"
 #include "game/enemies/enemy_pools.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/menus/main_menu/start_screen_key_press.hpp"
 #include "game/services/map_manager.hpp"
 #include "game/tutorial/introduction.hpp"
 #include "game/tutorial/tutorial_canvas.hpp"
@@ -101,6 +102,22 @@ TEST_F(Lesson, ItsEnemiesStandInsideTheArenaAndAreNeverPooled) {
     EXPECT_EQ(Pool<EnemyRange>::Instance->objectPool.CountInactive(), 0u);
 }
 
+TEST_F(Lesson, ItsEnemiesKeepTheirFullDistanceInEveryCorner) {
+    PlayUpToTheDodgeTest(false);
+    for (const Vec2 corner : {Vec2{29.f, 27.f}, Vec2{-29.f, 27.f}, Vec2{-29.f, -29.f}, Vec2{29.f, -29.f}}) {
+        SCOPED_TRACE(Format("corner {} {}", corner.x, corner.y));
+        Player().Teleport(corner);
+        ASSERT_TRUE(StepUntil([] { return FindAllWithTag("Enemy").size() == 3u; }, 20.f));
+        for (const Object* enemy : FindAllWithTag("Enemy")) {
+            EXPECT_GE((enemy->Position() - Player().Position()).Length(), lesson->spawnRadius - 0.001f);
+            EXPECT_FALSE(MapManager::OutOfBounds(enemy->Position(), 0.f, 0.f));
+        }
+        // A hit sends the lesson round for a fresh attempt.
+        Player().Require<Health>().TakeDamage(1, StatisticIdentifierCollection::Enemy, 1.f);
+        ASSERT_TRUE(StepUntil([] { return FindAllWithTag("Enemy").empty(); }));
+    }
+}
+
 TEST_F(Lesson, EndsAsUsualForAPlayerWhoTookTheWeaponAtOnce) {
     Player().Teleport(lesson->altarTransform->Position());
     Step(1.f);
@@ -109,6 +126,27 @@ TEST_F(Lesson, EndsAsUsualForAPlayerWhoTookTheWeaponAtOnce) {
     run().armor = run().rangePercentage = 100000;
     PlayUpToTheDodgeTest(false);
     EXPECT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }, 40.f));
+}
+
+TEST_F(Lesson, ItsEndLeavesTheMainMenuAloneUntilTheKeysThatWalkedAreLetGo) {
+    EditSave([](PersistentData& save) { save.dataAnalysisPermissionGranted = true; });
+    StartScreenKeyPress::showStartMessage = false;
+    Player().Teleport(lesson->altarTransform->Position());
+    run().armor = run().rangePercentage = 100000;
+    PlayUpToTheDodgeTest(false);
+    Hear("Well done. Each weapon");
+    Hold(Control::KeyS);
+    ASSERT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }));
+    Step(0.5f);
+    const Ref<Object> first = EventSystem::Selected();
+    ASSERT_TRUE(first);
+
+    for (const Control key : {Control::KeyD, Control::KeyW, Control::KeyA}) Press(key);
+    EXPECT_EQ(EventSystem::Selected(), first.Get());
+    Release(Control::KeyS);
+    StepFrames();
+    Press(Control::KeyS);
+    EXPECT_NE(EventSystem::Selected(), first.Get());
 }
 
 TEST_F(Lesson, CanBePausedAndEndsWithThePanelForAPlayerWhoFalls) {

@@ -40,6 +40,7 @@ public:
 
 private:
     void EnableStep() override;
+    Routine SelectFirstButton();
     void Open(Object& subMenu);
 };
 

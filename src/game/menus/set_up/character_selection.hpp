@@ -12,7 +12,10 @@ class CharacterButton;
 
 class CharacterSelection : public ChoiceStage {
 public:
-    void CharacterSelectionConfirm() { Confirm(); }
+    /// Not heard once the way back has begun.
+    void CharacterSelectionConfirm() {
+        if (!leaving) Confirm();
+    }
     /// The main menu returns only when the camera has.
     void BackAction() override;
 

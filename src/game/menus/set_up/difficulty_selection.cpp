@@ -1,5 +1,6 @@
 #include "game/menus/set_up/difficulty_selection.hpp"
 
+#include "engine/ui/event_system.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "game/services/platform_checker.hpp"
@@ -8,6 +9,11 @@ namespace game {
 
 void DifficultySelection::StartGame() {
     if (std::exchange(starting, true)) return;
+    // The light stays on the difficulty that the run begins with: the other controls hear nothing more.
+    for (Selectable* control : Host().GetAllInChildren<Selectable>()) {
+        if (&control->Host() == EventSystem::Selected()) continue;
+        control->Host().Notify<UiHandler>([](UiHandler& handler) { handler.SetEnabled(false); });
+    }
     AudioManager::Instance->Play(Sound::GameStart);
     StartRoutine(StartSequence());
 }
