@@ -39,7 +39,7 @@ void BuildCell(Object& cell) {
     AddHighlight(cell);
     const Placement inset{Vec2::All(0.08f), Vec2::All(0.92f)};
     AddImage(cell, "ItemImage", inset, "");
-    AddTooltip(cell);
+    AddTooltip(cell, cell);
     cell.Add<Selectable>();
     cell.Add<ItemGridElement>();
 }
@@ -50,6 +50,7 @@ ItemGrid& AddItemsPage(Object& panel, const Placement& placement) {
     Object& page =
         AddLayout(panel, "ItemsPage", placement, Layout::Grid({}, gap).Padded({15.f, 6.f, 15.f, 0.f})).Host();
     page.Add<FitCells>();
+    page.Add<TooltipRoom>();
     AddLabel(panel, "NoItems", placement, "No items yet", TitleStyle(36.f, Palette::muted))
         .Host()
         .Add<WhileEmpty>(page);

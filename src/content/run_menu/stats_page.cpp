@@ -50,7 +50,7 @@ void AddRow(Object& group, const Stat& stat) {
     Text& label = AddLabel(row, "Label", Placement::Sized({0.f, rowHeight}), "", BodyStyle(26.f), Anchor::left);
     label.Frame().grow = 1.f;
     label.overflow = Text::Overflow::Spill;
-    AddTooltip(label.Host());
+    AddTooltip(label.Host(), row);
     AddFittedLabel(row, "Sign", "", BoldStyle(26.f));
     Object& value = AddFittedLabel(row, "Value", "", BoldStyle(26.f)).Host();
     if (stat.statsType == StatsType::CHARACTER) value.Add<StatsCharacterUpdate>();
@@ -77,6 +77,7 @@ void AddGroup(Object& column, const GroupLook& look) {
 
 StatsFieldPanel& AddStatsPage(Object& panel, const Placement& placement) {
     Object& page = AddLayout(panel, "StatsPage", placement, Layout::Row(20.f, Anchor::top)).Host();
+    page.Add<TooltipRoom>();
     for (int index = 0; const float width : columnWidths) {
         UiRect& column = AddLayout(page, "Column", Placement::Sized({width, 0.f}), Layout::Column(14.f).Stretched());
         column.fitHeight = true;
