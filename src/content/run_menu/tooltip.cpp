@@ -16,10 +16,11 @@ public:
 private:
     void LateStep() override {
         UiRect& rect = Host().Require<UiRect>();
-        const float scale = Canvas::Scale();
         const TooltipRoom* room = Host().GetInParent<TooltipRoom>();
         const Rect area = room ? room->Host().Require<UiRect>().ScreenRect() : Rect{{}, Screen::Size()};
         const Rect owner = row->Require<UiRect>().ScreenRect();
+        // Pixels per unit of the tooltip, whose menu may be scaled to the window.
+        const float scale = Host().Parent()->Require<UiRect>().ToScreen().xAxis.Length();
 
         const float right = area.max.x - owner.max.x - gap * scale;
         const float left = owner.min.x - area.min.x - gap * scale;
