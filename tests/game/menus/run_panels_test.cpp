@@ -46,7 +46,7 @@ TEST(RunPanels, EveryStatAndItemCanBePointedAtAndNoTooltipLeavesTheScreen) {
 
 TEST(RunPanels, ATooltipStandsBesideItsRowAndCoversNeitherTheTabsNorTheColumnBeside) {
     for (const bool ended : {false, true}) {
-        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {720, 1280}}) {
             RunMenu game({.app = {.width = width, .height = height}});
             for (Item* item : content::AllItems()) game.run().collectedItems.emplace_back(item);
             game.Open(1);
