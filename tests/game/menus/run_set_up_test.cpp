@@ -116,6 +116,25 @@ TEST(RunSetUp, EveryAltarIsInViewOnASquarerOrATallScreen) {
     }
 }
 
+TEST(RunSetUp, OnATallWindowEachStagesPanelSpansTheTopBelowTheBackButton) {
+    MenuFixture menu(DeviceKind::Android);
+    Screen::SetSize(720, 1280);
+    const Rect screen{{}, Screen::Size()};
+    for (const char* stage : {"CharacterSelection", "WeaponSelection", "DifficultySelection"}) {
+        menu.Choose(stage == std::string("CharacterSelection") ? "Play" : "Confirm");
+        menu.Step(0.5f);
+        ASSERT_TRUE(menu.Shows(stage));
+        const Object& canvas = *FindObject(stage);
+        const Rect panel = canvas.Child("Panel")->Require<UiRect>().ScreenRect();
+        const Rect back = canvas.Child("Back")->Require<UiRect>().ScreenRect();
+        SCOPED_TRACE(stage);
+        EXPECT_TRUE(screen.Contains(panel.min) && screen.Contains(panel.max));
+        EXPECT_GT(panel.Size().x, screen.Size().x * 0.65f);
+        EXPECT_GT(panel.min.y, screen.Size().y * 0.5f) << "in the upper half";
+        EXPECT_FALSE(panel.Overlaps(back));
+    }
+}
+
 TEST(RunSetUp, AStageThatOpensUnderAStillMouseKeepsItsPreselection) {
     MenuFixture menu;
     menu.Choose("Play");
