@@ -16,16 +16,17 @@ constexpr Color tierLights[] = {Color::Hex(0x9fe0bd), Color::Hex(0x6fb8ff), Colo
 struct CardLook {
     Vec2 size;
     float textLeft, iconMiddle, iconScale;
-    /// From the top: of the title, of the rule under it and of the values.
-    float titleTop, ruleTop, valuesTop;
-    /// Of a tier-4 item's sentence, which is long. The narrow menu is drawn smaller and needs it larger, and a taller
-    /// card, which grows less under the pointer so as not to touch its neighbours.
-    float sentenceSize, hoverScale;
+    /// From the top: of the title, of the rule under it and of the values; and of the values from the bottom.
+    float titleTop, ruleTop, valuesTop, valuesBottom;
+    /// A tier-4 item's long sentence is larger where the menu is drawn smaller.
+    float sentenceSize;
+    /// The narrow card is taller, and grows less under the pointer so as not to touch its neighbours.
+    float hoverScale;
 
     static CardLook ForWindow() {
         return ArrangeRunMenu().shape == MenuShape::narrow
-                   ? CardLook{{660.f, 240.f}, 160.f, 80.f, 0.75f, 10.f, 58.f, 62.f, 26.f, 1.02f}
-                   : CardLook{{730.f, 226.f}, 228.f, 112.f, 1.f, 16.f, 66.f, 70.f, 23.f, 1.04f};
+                   ? CardLook{{660.f, 240.f}, 160.f, 80.f, 0.75f, 10.f, 58.f, 62.f, 6.f, 26.f, 1.02f}
+                   : CardLook{{730.f, 226.f}, 228.f, 112.f, 1.f, 16.f, 66.f, 70.f, 14.f, 23.f, 1.04f};
     }
 
     Placement AroundIcon(float size) const {
@@ -110,7 +111,7 @@ void BuildItemCard(Object& card) {
     card.Add<UiRect>(Placement::Sized(look.size));
     card.Add<Image>(Sprites::Get("run_menu/card"));
     card.Add<Button>();
-    card.Add<OnHoverScaleUp>().scale = look.hoverScale;  // any more and it touches its neighbours
+    card.Add<OnHoverScaleUp>().scale = look.hoverScale;
 
     auto& itemCard = card.Add<ItemCard>();
     itemCard.itemValueTemplate = Template("ItemValue", BuildValueRow);
@@ -135,7 +136,7 @@ void BuildItemCard(Object& card) {
         Shadowed(TitleStyle(39.f)), Anchor::left)
         .overflow = Text::Overflow::Shrink;
 
-    AddLayout(card, "ItemValues", Placement::Fill({look.textLeft, look.valuesTop, 30.f, look.valuesTop - 56.f}),
+    AddLayout(card, "ItemValues", Placement::Fill({look.textLeft, look.valuesTop, 30.f, look.valuesBottom}),
               Layout::Column(2.f, Anchor::left).Stretched());
 }
 
