@@ -7,6 +7,36 @@ namespace content {
 namespace {
 
 constexpr int stepCount = 3;
+constexpr float greatestGrowth = 1.6f;
+constexpr float sideMargin = 36.f;
+/// Below the back button.
+constexpr float clearOfTop = 170.f;
+
+/// On a tall window, where the view is narrow and the panel small, the panel stands at the top, above the hero and the
+/// altars, and grows as far as the window's width allows. It moves by its anchors, since its position is what slides
+/// in and out.
+class GrowOnTallWindow : public Component {
+public:
+    explicit GrowOnTallWindow(const UiRect& home) : anchor(home.anchorMin), home(home.anchoredPosition) {}
+
+private:
+    void LateStep() override {
+        UiRect& rect = Host().Require<UiRect>();
+        const Vec2 room = Canvas::Size();
+        const bool tall = room.y > room.x;
+        const float scale = tall ? std::min(greatestGrowth, (room.x - 2.f * sideMargin) / rect.size.x) : 1.f;
+        Vec2 at = anchor;
+        if (tall) {
+            at.x = 0.5f - home.x / room.x;
+            const float top = (1.f - at.y) * room.y - home.y - (1.f - rect.pivot.y) * rect.size.y * scale;
+            at.y -= (clearOfTop - top) / room.y;
+        }
+        rect.anchorMin = rect.anchorMax = at;
+        Host().SetLocalScale(Vec2::All(scale));
+    }
+
+    Vec2 anchor, home;
+};
 
 void AddStepDots(Object& panel, int step) {
     const Placement corner = Placement::At(Anchor::topRight, {-62.f, -48.f}, {110.f, 40.f});
@@ -38,6 +68,7 @@ void SetUpStageCanvas(SetUpStage& stage, CameraRig& camera) {
 UiRect& AddStagePanel(Object& canvas, const Placement& placement, std::string heading, int step, float delay) {
     UiRect& panel = AddPanel(canvas, "Panel", placement);
     AddEntrance(panel, {-80.f, 0.f}, delay);
+    panel.Host().Add<GrowOnTallWindow>(panel);
 
     const float width = placement.size.x - 112.f;
     AddLabel(panel.Host(), "Heading", Placement::At(Anchor::top, {0.f, -36.f}, {width, 64.f}), std::move(heading),

@@ -3,6 +3,7 @@
 #include "content/input_bindings.hpp"
 #include "content/main_menu/stage_parts.hpp"
 #include "content/main_menu/stages.hpp"
+#include "engine/os/screen.hpp"
 #include "game/player/altar/altar_click_handler.hpp"
 
 namespace content {
@@ -13,6 +14,24 @@ constexpr Vec2 panelSize{1180.f, 390.f};
 /// From the hero outwards, for the weapons in the order of their file. All are in view on a 4:3 screen.
 constexpr Vec2 altarPlaces[weaponTypeCount] = {
     {-6.f, 1.2f}, {-10.f, 1.2f}, {-14.f, 1.2f}, {-4.f, -2.7f}, {-8.f, -2.7f}, {-12.f, -2.7f}, {-16.f, -2.7f},
+};
+/// On a squarer or a tall screen the view is too narrow for the rows, and the altars stand closer, three across, in
+/// the middle of the view between the panel and the confirm button.
+constexpr Vec2 closerPlaces[weaponTypeCount] = {
+    {-2.7f, 6.2f}, {-6.f, 6.2f}, {-9.3f, 6.2f}, {-4.35f, 2.2f}, {-7.65f, 2.2f}, {-4.35f, -1.8f}, {-7.65f, -1.8f},
+};
+/// Below this the rows' outer altars would leave the weapon stage's view.
+constexpr float narrowestForRows = 1.3f;
+
+/// Moves the altars to the places that the window's shape leaves in view.
+class PlaceAltars : public Component {
+    void LateStep() override {
+        const Vec2* places = Screen::Aspect() >= narrowestForRows ? altarPlaces : closerPlaces;
+        for (Object& site : Host().Children()) {
+            if (site.LocalPosition() != *places) site.SetLocalPosition(*places);
+            ++places;
+        }
+    }
 };
 
 /// Grows out of the ground whenever it is shown.
@@ -107,6 +126,7 @@ WeaponSelection& AddWeaponStage(Scene& scene, CameraRig& camera) {
     const Readout readout = AddReadout(AddStagePanel(canvas, aboveAltars, "Choose your weapon", 2, 0.42f).Host());
 
     Object& altars = canvas.AddChild("Altars");
+    altars.Add<PlaceAltars>();
     for (const Vec2* place = altarPlaces; Weapon * weapon : AllWeapons()) {
         WeaponButton& button = AddButtonOver(canvas, AddAltar(altars, *weapon, *place++, readout));
         button.weaponSelection = stage;

@@ -42,7 +42,7 @@ class DressByKind : public Component {
 };
 
 void BuildLabeledBar(Object& row) {
-    row.Add<UiRect>(Placement::Sized({930.f, 84.f}));
+    row.Add<UiRect>(Placement::Sized({0.f, 84.f}));
     AddImage(row, "Glyph", Placement::At(Anchor::left, {}, {60.f, 60.f}), "glyphs/general");
     AddLabel(row, "Label", Placement::At(Anchor::topLeft, {84.f, -4.f}, {500.f, 40.f}), "", BodyStyle(29.f),
              Anchor::left);
@@ -57,7 +57,10 @@ void BuildLabeledBar(Object& row) {
 }  // namespace
 
 DamagePanel& AddDamagePage(Object& panel, const Placement& placement) {
-    auto& page = AddLayout(panel, "DamagePage", placement, Layout::Column(9.f, Anchor::top)).Host().Add<DamagePanel>();
+    auto& page = AddLayout(panel, "DamagePage", placement,
+                           Layout::Column(9.f, Anchor::top).Stretched().Padded(Padding::Sides(30.f, 0.f)))
+                     .Host()
+                     .Add<DamagePanel>();
     page.labeledBarTemplate = Template("DamageRow", BuildLabeledBar);
     return page;
 }

@@ -50,7 +50,7 @@ void BuildAchievement(Object& entry) {
             .Host();
     AddLabel(information, "AchievementTitle", Placement::Sized({0.f, 54.f}), "", TitleStyle(48.f, Palette::gold),
              Anchor::left);
-    AddFittedLabel(information, "AchievementDescription", "", BodyStyle(36.f), Anchor::left);
+    AddFittedLabel(information, "AchievementDescription", "", BodyStyle(44.f), Anchor::left);
 }
 
 void BuildEndButton(Object& entry) {

@@ -6,8 +6,8 @@
 namespace content {
 namespace {
 
-constexpr float gridWidth = 960.f;
 constexpr float gap = 10.f;
+constexpr Padding around{15.f, 6.f, 15.f, 0.f};
 constexpr int fewestColumns = 6;
 
 /// A long endless run collects more items than fit, so the square grid gains columns and the cells shrink.
@@ -15,7 +15,10 @@ class FitCells : public Component {
     void LateStep() override {
         int columns = fewestColumns;
         while (columns * (columns * 7 / 8) < std::ssize(GameSettings::Instance().collectedItems)) ++columns;
-        Host().Require<UiRect>().layout.cellSize = Vec2::All((gridWidth + gap) / static_cast<float>(columns) - gap);
+        UiRect& grid = Host().Require<UiRect>();
+        const float width = grid.LocalRect().Size().x - around.Total().x;
+        if (width <= 0.f) return;  // not laid out yet
+        grid.layout.cellSize = Vec2::All((width + gap) / static_cast<float>(columns) - gap);
     }
 };
 
@@ -39,7 +42,7 @@ void BuildCell(Object& cell) {
     AddHighlight(cell);
     const Placement inset{Vec2::All(0.08f), Vec2::All(0.92f)};
     AddImage(cell, "ItemImage", inset, "");
-    AddTooltip(cell);
+    AddTooltip(cell, cell);
     cell.Add<Selectable>();
     cell.Add<ItemGridElement>();
 }
@@ -47,9 +50,9 @@ void BuildCell(Object& cell) {
 }  // namespace
 
 ItemGrid& AddItemsPage(Object& panel, const Placement& placement) {
-    Object& page =
-        AddLayout(panel, "ItemsPage", placement, Layout::Grid({}, gap).Padded({15.f, 6.f, 15.f, 0.f})).Host();
+    Object& page = AddLayout(panel, "ItemsPage", placement, Layout::Grid({}, gap).Padded(around)).Host();
     page.Add<FitCells>();
+    page.Add<TooltipRoom>();
     AddLabel(panel, "NoItems", placement, "No items yet", TitleStyle(36.f, Palette::muted))
         .Host()
         .Add<WhileEmpty>(page);

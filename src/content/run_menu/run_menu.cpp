@@ -4,9 +4,49 @@
 #include "content/run_menu/card_area.hpp"
 #include "content/run_menu/end_panel.hpp"
 #include "content/run_menu/pages.hpp"
+#include "content/run_menu/shape.hpp"
 #include "content/run_menu/tab_bar.hpp"
 
 namespace content {
+namespace {
+
+/// Sizes the stage and its sides for the window's shape. The end panel and the tabs' panel slide in within sides of
+/// their own; the cards slide in by themselves, and their area stays beside the stats, which they mark.
+class ArrangeStage : public Component {
+public:
+    ArrangeStage(ItemCardPanel& cards, UiRect& endSide, UiRect& panelSide)
+        : cards(cards.Host().Require<UiRect>()), heading(FindHeading(cards)), endSide(endSide), panelSide(panelSide) {}
+
+private:
+    static UiRect& FindHeading(const ItemCardPanel& cards) {
+        return cards.Host().Parent()->Child("DealHeading")->Require<UiRect>();
+    }
+
+    void LateStep() override {
+        const MenuArrangement arrangement = ArrangeRunMenu();
+        const MenuShape shape = arrangement.shape;
+        Host().Require<UiRect>().size = arrangement.stageSize;
+        Host().SetLocalScale(Vec2::All(arrangement.scale));
+
+        const Placement right = ByShape(shape, Placement::At(Anchor::right, {-30.f, 0.f}, {780.f, 1000.f}),
+                                        Placement::At(Anchor::right, {-14.f, 0.f}, {700.f, 1000.f}),
+                                        Placement::At(Anchor::bottom, {0.f, 30.f}, {780.f, 1000.f}));
+        Set(*endSide, right);
+        Set(*heading, right);
+        Placement below = right;
+        below.anchoredPosition.y -= 66.f;
+        Set(*cards, below);
+        Set(*panelSide, ByShape(shape, Placement::At(Anchor::left, {44.f, 0.f}, {1050.f, 1000.f}),
+                                Placement::At(Anchor::left, {16.f, 0.f}, {900.f, 1000.f}),
+                                Placement::At(Anchor::top, {0.f, -30.f}, {1050.f, 1000.f})));
+    }
+
+    static void Set(UiRect& rect, const Placement& placement) { static_cast<Placement&>(rect) = placement; }
+
+    Ref<UiRect> cards, heading, endSide, panelSide;
+};
+
+}  // namespace
 
 PlayerPause& AddPlayerPause(Scene& scene, Object& settings, const std::vector<Ref<Canvas>>& gameCanvases) {
     auto& pause = scene.Add("PlayerPause").Add<PlayerPause>();
@@ -27,11 +67,13 @@ InGameMenu& AddRunMenu(Scene& scene, PlayerPause& pause) {
 
     // The right side comes first, so that it takes the selection when a key is pressed and nothing has it.
     Object& stage = AddRect(canvas, "Stage", Placement::Sized(Canvas::referenceSize)).Host();
-    const Placement rightSide = Placement::At(Anchor::right, {-30.f, 0.f}, {780.f, 1000.f});
-    menu.itemCardPanel = AddCardArea(stage, rightSide);
-    menu.endGamePanel = AddEndPanel(stage, rightSide);
+    menu.itemCardPanel = AddCardArea(stage, {});
+    UiRect& endSide = AddRect(stage, "EndSide");
+    menu.endGamePanel = AddEndPanel(endSide.Host(), Placement::Fill());
+    UiRect& panelSide = AddRect(stage, "PanelSide");
+    stage.Add<ArrangeStage>(*menu.itemCardPanel, endSide, panelSide);
 
-    UiRect& panel = AddPanel(stage, "Panels", Placement::At(Anchor::left, {44.f, 0.f}, {1050.f, 1000.f}));
+    UiRect& panel = AddPanel(panelSide.Host(), "Panels", Placement::Fill());
     AddEntrance(panel, {-80.f, 0.f});
     const Placement page = Placement::Fill({30.f, 118.f, 30.f, 34.f});
     menu.statsFieldPanel = AddStatsPage(panel.Host(), page);

@@ -1,4 +1,5 @@
 #include "content/run_menu/pages.hpp"
+#include "content/run_menu/shape.hpp"
 #include "content/run_menu/tooltip.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/menus/panels/name_texts.hpp"
@@ -29,8 +30,22 @@ constexpr GroupLook groups[] = {
     {"Thorn", "glyphs/thorn", Color::Hex(0x8fdcb4), 2},
 };
 
-constexpr float columnWidths[] = {350.f, 300.f, 300.f};
 constexpr float rowHeight = 38.f;
+
+/// The columns are as wide as their longest row and a number that has grown in a long run, and no wider where the
+/// panel has to make room for the cards.
+class ColumnWidths : public Component {
+    void LateStep() override {
+        const MenuShape shape = ArrangeRunMenu().shape;
+        static constexpr float wide[] = {350.f, 300.f, 300.f}, narrow[] = {300.f, 240.f, 264.f};
+        UiRect& page = Host().Require<UiRect>();
+        page.layout.spacing = ByShape(shape, 20.f, 16.f, 20.f);
+        for (int index = 0; Object & column : Host().Children()) {
+            column.Require<UiRect>().size.x = shape == MenuShape::narrow ? narrow[index] : wide[index];
+            ++index;
+        }
+    }
+};
 
 void AddHeading(Object& group, const GroupLook& look) {
     Object& heading = AddRect(group, "Heading", Placement::Sized({0.f, 46.f})).Host();
@@ -50,7 +65,7 @@ void AddRow(Object& group, const Stat& stat) {
     Text& label = AddLabel(row, "Label", Placement::Sized({0.f, rowHeight}), "", BodyStyle(26.f), Anchor::left);
     label.Frame().grow = 1.f;
     label.overflow = Text::Overflow::Spill;
-    AddTooltip(label.Host());
+    AddTooltip(label.Host(), row);
     AddFittedLabel(row, "Sign", "", BoldStyle(26.f));
     Object& value = AddFittedLabel(row, "Value", "", BoldStyle(26.f)).Host();
     if (stat.statsType == StatsType::CHARACTER) value.Add<StatsCharacterUpdate>();
@@ -77,14 +92,15 @@ void AddGroup(Object& column, const GroupLook& look) {
 
 StatsFieldPanel& AddStatsPage(Object& panel, const Placement& placement) {
     Object& page = AddLayout(panel, "StatsPage", placement, Layout::Row(20.f, Anchor::top)).Host();
-    for (int index = 0; const float width : columnWidths) {
-        UiRect& column = AddLayout(page, "Column", Placement::Sized({width, 0.f}), Layout::Column(14.f).Stretched());
+    page.Add<TooltipRoom>();
+    for (int index = 0; index < 3; ++index) {
+        UiRect& column = AddLayout(page, "Column", Placement::Sized({}), Layout::Column(14.f).Stretched());
         column.fitHeight = true;
         for (const GroupLook& look : groups) {
             if (look.column == index) AddGroup(column.Host(), look);
         }
-        ++index;
     }
+    page.Add<ColumnWidths>();
 
     auto& fields = page.Add<StatsFieldPanel>();
     fields.normalColor = Color::Clear();

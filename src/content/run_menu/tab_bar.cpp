@@ -1,6 +1,7 @@
 #include "content/run_menu/tab_bar.hpp"
 
 #include "content/input_bindings.hpp"
+#include "content/run_menu/shape.hpp"
 #include "content/ui/buttons.hpp"
 #include "engine/input/input.hpp"
 #include "game/menus/panels/tabs.hpp"
@@ -32,10 +33,27 @@ class TabTint : public Component {
     }
 };
 
+/// Narrows the tabs where the panel makes room for the cards.
+class TabWidths : public Component {
+public:
+    explicit TabWidths(UiRect& rule) : rule(rule) {}
+
+private:
+    void LateStep() override {
+        const bool narrow = ArrangeRunMenu().shape == MenuShape::narrow;
+        Host().Require<UiRect>().size.x = rule->size.x = narrow ? 840.f : 970.f;
+        for (Object& child : Host().Children()) {
+            if (child.Get<TabButton>()) child.Require<UiRect>().size.x = narrow ? 230.f : 260.f;
+        }
+    }
+
+    Ref<UiRect> rule;
+};
+
 void AddKeyHint(Object& bar, std::string key, std::string padButton) {
     Object& cap = AddImage(bar, "Key", Placement::Sized({52.f, 46.f}), "ui/key", Palette::muted).Host();
     cap.Add<DesktopOnly>();
-    Text& name = AddLabel(cap, "Name", Placement::Fill({.bottom = 6.f}), key, BoldStyle(24.f, Palette::night));
+    Text& name = AddLabel(cap, "Name", Placement::Fill({.bottom = 6.f}), key, BoldStyle(26.f, Palette::night));
     name.Host().Add<KeyName>(std::move(key), std::move(padButton));
 }
 
@@ -68,9 +86,11 @@ Button& AddTabButton(Object& bar, const Tab& tab, const std::vector<Tab>& tabs) 
 }  // namespace
 
 void AddTabBar(Object& panel, const std::vector<Tab>& tabs) {
-    AddImage(panel, "Rule", Placement::At(Anchor::top, {0.f, -101.f}, {970.f, 2.f}), "", Palette::line.WithAlpha(0.2f));
+    Image& rule = AddImage(panel, "Rule", Placement::At(Anchor::top, {0.f, -101.f}, {970.f, 2.f}), "",
+                           Palette::line.WithAlpha(0.2f));
     Object& bar =
         AddLayout(panel, "Tabs", Placement::At(Anchor::top, {0.f, -22.f}, {970.f, 80.f}), Layout::Row(10.f)).Host();
+    bar.Add<TabWidths>(rule.Frame());
     auto& controller = bar.Add<TabController>();
     controller.leftAction = Bound(Action::TabLeft);
     controller.rightAction = Bound(Action::TabRight);

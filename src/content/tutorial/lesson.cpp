@@ -5,6 +5,7 @@
 #include "content/enemies/enemies.hpp"
 #include "content/input_bindings.hpp"
 #include "content/scenes/fight.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -28,6 +29,36 @@ Object& AddGuide(Scene& scene) {
     return guide;
 }
 
+/// Points the bubble's tail at the wisp: down when the bubble floats above it, up when it had to make way below it, and
+/// not at all when it stands aside.
+class TailToWisp : public Component {
+public:
+    TailToWisp(UiRect& bubble, Object& wisp) : bubble(bubble), wisp(wisp) {}
+
+private:
+    void LateStep() override {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        UiRect& tail = Host().Require<UiRect>();
+        const Rect around = bubble->ScreenRect();
+        const Vec2 target = camera->WorldToScreen(wisp->Position());
+        const bool below = target.y<around.min.y, above = target.y> around.max.y;
+        tail.alpha = below || above ? 1.f : 0.f;
+
+        // It turns about its middle, which lies just outside the edge, and reaches in to cover the outline there.
+        tail.anchorMin = tail.anchorMax = below ? Anchor::bottom : Anchor::top;
+        tail.pivot = Anchor::center;
+        const float room = std::max(around.Size().x / Canvas::Scale() * 0.5f - 50.f, 0.f);
+        const float across = Clamp((target.x - around.Center().x) / Canvas::Scale(), -room, room);
+        const float outside = tail.size.y * 0.5f - 4.f;
+        tail.anchoredPosition = {across, below ? -outside : outside};
+        Host().SetLocalRotation(below ? 0.f : 180.f);
+    }
+
+    Ref<UiRect> bubble;
+    Ref<Object> wisp;
+};
+
 void AddSpeech(Scene& scene, TutorialManager& lesson) {
     Object& canvas = AddCanvas(scene, "Speech", CanvasOrder::hud);
     UiRect& bubble = AddLayout(canvas, "Bubble", {.pivot = Anchor::bottom, .size = {700.f, 0.f}},
@@ -38,7 +69,9 @@ void AddSpeech(Scene& scene, TutorialManager& lesson) {
     bubble.Host().Add<Image>(Sprites::Get("ui/outline"), Palette::line.WithAlpha(0.6f));
     // The tail points down at the wisp, and reaches into the bubble to cover its outline there.
     const Placement belowTheMiddle{Anchor::bottom, Anchor::bottom, Anchor::top, {0.f, 4.f}, {44.f, 28.f}};
-    AddImage(bubble.Host(), "Tail", belowTheMiddle, "ui/speech_tail").Frame().ignoreLayout = true;
+    UiRect& tail = AddImage(bubble.Host(), "Tail", belowTheMiddle, "ui/speech_tail").Frame();
+    tail.ignoreLayout = true;
+    tail.Host().Add<TailToWisp>(bubble, *lesson.targetCharacterTransform);
 
     lesson.speechBubble = bubble;
     lesson.tutorialText = AddFittedLabel(bubble.Host(), "Text", "", BodyStyle(36.f, Palette::bright));

@@ -1,11 +1,15 @@
 #include "game/tutorial/tutorial_manager.hpp"
 
+#include "engine/os/screen.hpp"
+#include "engine/ui/canvas.hpp"
+
 #include "game/enemies/enemy.hpp"
 #include "game/enemies/enemy_health.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/run/game_settings.hpp"
 #include "game/services/audio_manager.hpp"
 #include "game/services/map_manager.hpp"
+#include "game/tutorial/speech_place.hpp"
 
 namespace game {
 namespace {
@@ -27,6 +31,10 @@ Vec2 SpawnPointAround(Vec2 centre, float radius) {
     }
     return farthest;
 }
+
+/// Canvas units that the speech keeps from the edges of the screen and from the hero.
+constexpr float screenMargin = 12.f;
+constexpr float heroGap = 10.f;
 
 }  // namespace
 
@@ -83,7 +91,21 @@ void TutorialManager::HandleFriendMovement() {
         }
         guide.SetPosition(friendBasePosition + Vec2{0.f, floatAmplitude * std::sin(Time::Now() * floatFrequency)});
     }
-    speechBubble->MoveToScreenPoint(mainCamera->WorldToScreen(guide.Position() + offset));
+    PlaceSpeechBubble();
+}
+
+void TutorialManager::PlaceSpeechBubble() {
+    const Vec2 wish = mainCamera->WorldToScreen(targetCharacterTransform->Position() + offset);
+    speechBubble->MoveToScreenPoint(wish);
+    const Rect bubble = speechBubble->ScreenRect();
+
+    const Vec2 player = playerTransform->Position();
+    const Rect hero{mainCamera->WorldToScreen(player + heroExtent.min),
+                    mainCamera->WorldToScreen(player + heroExtent.max)};
+    const Rect screen = Rect{{}, Screen::Size()}.Grown(-screenMargin * Canvas::Scale());
+
+    const Rect placed = PlaceSpeech(bubble, hero.Grown(heroGap * Canvas::Scale()), screen);
+    speechBubble->MoveToScreenPoint(wish + (placed.min - bubble.min));
 }
 
 void TutorialManager::WalkToAltar() {

@@ -1,6 +1,7 @@
 /// The scripted lesson: a guide floats beside the player and teaches moving, dashing, dodging and taking a weapon.
 #pragma once
 
+#include "engine/core/rect.hpp"
 #include "engine/input/input_action.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
@@ -15,6 +16,8 @@ public:
     Ref<UiRect> speechBubble;
     /// From the guide to its speech.
     Vec2 offset{1.5f, 2.f};
+    /// The hero's figure around the player's position, in world units. The speech never covers it.
+    Rect heroExtent = Rect::Around({0.f, 1.3f}, {2.4f, 3.4f});
 
     /// The guide.
     Ref<Object> targetCharacterTransform;
@@ -44,6 +47,7 @@ private:
     void OnTeleportPerformed(const InputContext&) { teleportPressed = true; }
     void OnToggleRange(const InputContext&) { isRangeActive = !isRangeActive; }
     void HandleFriendMovement();
+    void PlaceSpeechBubble();
     void WalkToAltar();
 
     Routine RunTutorial();

@@ -176,16 +176,20 @@ TEST(ItemChoice, UnderTouchTheFirstCardIsSelectedButNeitherGrowsNorMarksTheStats
 }
 
 TEST(ItemChoice, EveryItemOfTheCatalogueFitsOnItsCard) {
-    RunMenu game;
-    for (const Ref<Item>& item : std::vector(Catalogue())) {
-        game.Open(0);
-        auto& panel = FirstIn<ItemCardPanel>(*game.menu);
-        const Object& rows = PartOf(panel.ShowCard(*item, nullptr).Host(), "ItemValues");
-        game.StepFrames();
-        const Rect room = rows.Require<UiRect>().ScreenRect().Grown(0.5f);
-        for (Text* text : rows.GetAllInChildren<Text>()) {
-            const Rect taken = text->Frame().LaidOutScreenRect();
-            EXPECT_TRUE(taken.min.y >= room.min.y && taken.max.y <= room.max.y) << item->title << ": " << text->text;
+    // The narrower card of a squarer window has a larger sentence for tier 4.
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        RunMenu game({.app = {.width = width, .height = height}});
+        for (const Ref<Item>& item : std::vector(Catalogue())) {
+            game.Open(0);
+            auto& panel = FirstIn<ItemCardPanel>(*game.menu);
+            const Object& rows = PartOf(panel.ShowCard(*item, nullptr).Host(), "ItemValues");
+            game.StepFrames();
+            const Rect room = rows.Require<UiRect>().ScreenRect().Grown(0.5f);
+            for (Text* text : rows.GetAllInChildren<Text>()) {
+                const Rect taken = text->Frame().LaidOutScreenRect();
+                EXPECT_TRUE(taken.min.y >= room.min.y && taken.max.y <= room.max.y)
+                    << width << ": " << item->title << ": " << text->text;
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "content/data/items.hpp"
 #include "game/actors/bar.hpp"
 #include "game/menus/panels/item_grid.hpp"
@@ -39,6 +41,48 @@ TEST(RunPanels, EveryStatAndItemCanBePointedAtAndNoTooltipLeavesTheScreen) {
         for (const StatsField* row : rows) pointAt(row->Host());
         game.Press(Control::KeyE);
         for (const ItemGridElement* cell : game.menu->GetAllInChildren<ItemGridElement>()) pointAt(cell->Host());
+    }
+}
+
+TEST(RunPanels, ATooltipStandsBesideItsRowAndCoversNeitherTheTabsNorTheColumnBeside) {
+    for (const bool ended : {false, true}) {
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {720, 1280}}) {
+            RunMenu game({.app = {.width = width, .height = height}});
+            for (Item* item : content::AllItems()) game.run().collectedItems.emplace_back(item);
+            game.Open(1);
+            if (ended) {
+                GameManager::Instance->EndGame();
+                game.Settle();
+            }
+            const Rect screen{{}, {static_cast<float>(width), static_cast<float>(height)}};
+            const Rect tabs = game.Shown("Tabs").Require<UiRect>().ScreenRect();
+            const Rect beside = game.Shown(ended ? "EndGamePanel" : "ItemCardPanel").Require<UiRect>().ScreenRect();
+
+            const auto pointAt = [&](const Object& row) {
+                SCOPED_TRACE(Format("{}x{}{}: {}", width, height, ended ? " at the end" : "", row.Name()));
+                game.MoveMouse(game.CenterOf(row));
+                game.StepFrames();
+                const Rect tip = game.Shown("Tooltip").Require<UiRect>().ScreenRect();
+                const Rect own = row.Require<UiRect>().ScreenRect();
+                EXPECT_TRUE(Encloses(screen, tip));
+                EXPECT_TRUE(tip.min.y <= own.Center().y && own.Center().y <= tip.max.y) << "level with its row";
+                EXPECT_FALSE(tip.Overlaps(own));
+                EXPECT_FALSE(tip.Overlaps(tabs));
+                EXPECT_FALSE(tip.Overlaps(beside));
+            };
+            // The top, the middle and the bottom of each column of stats.
+            std::map<const Object*, std::vector<const Object*>> columns;
+            for (const StatsField* row : game.menu->GetAllInChildren<StatsField>())
+                columns[row->Host().Parent()->Parent()].push_back(&row->Host());
+            ASSERT_EQ(columns.size(), 3u);
+            for (const auto& [column, rows] : columns) {
+                for (const std::size_t at : {std::size_t{0}, rows.size() / 2, rows.size() - 1}) pointAt(*rows[at]);
+            }
+            game.Press(Control::KeyE);
+            const std::vector<ItemGridElement*> cells = game.menu->GetAllInChildren<ItemGridElement>();
+            for (const std::size_t at : {std::size_t{0}, std::size_t{6}, cells.size() / 2, cells.size() - 1})
+                pointAt(cells[at]->Host());
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/os/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "game/menus/set_up/character_selection.hpp"
 #include "game/menus/set_up/difficulty_selection.hpp"
+#include "game/menus/set_up/weapon_selection.hpp"
 #include "game/widgets/custom_button.hpp"
+#include "game/widgets/set_up_button.hpp"
 #include "support/menu_fixture.hpp"
 
 namespace game {
@@ -84,6 +87,63 @@ TEST(RunSetUp, AWayBackOutOfTheCharacterStageTakesNoConfirmOnTheWay) {
 
     EXPECT_TRUE(menu.Shows("MainMenuButtons"));
     EXPECT_FALSE(menu.Shows("CharacterSelection") || menu.Shows("WeaponSelection"));
+}
+
+TEST(RunSetUp, EveryAltarIsInViewOnASquarerOrATallScreen) {
+    struct Case {
+        DeviceKind device;
+        int width, height;
+        /// A tall view is too narrow for the hero beside the altars, within the stage's framing.
+        bool heroToo;
+    };
+    for (const Case& one : {Case{DeviceKind::Desktop, 1024, 768, true}, Case{DeviceKind::Android, 1024, 768, true},
+                            Case{DeviceKind::Desktop, 1080, 1080, true}, Case{DeviceKind::Android, 720, 1280, false}}) {
+        SCOPED_TRACE(Format("{}x{}{}", one.width, one.height, one.device == DeviceKind::Android ? " touch" : ""));
+        MenuFixture menu(one.device);
+        Screen::SetSize(one.width, one.height);
+        for (const char* step : {"Play", "Orion"}) menu.Choose(step);
+        if (menu.Shows("Confirm")) menu.Choose("Confirm");
+        ASSERT_TRUE(menu.Shows("WeaponSelection"));
+        menu.Step(1.f);
+
+        const Rect screen{{}, Screen::Size()};
+        const auto inView = [&](const Rect& taken) { return screen.Contains(taken.min) && screen.Contains(taken.max); };
+        const auto& stage = FindObject("WeaponSelection")->Require<WeaponSelection>();
+        ASSERT_EQ(stage.weaponButtons.size(), 7u);
+        std::vector<Rect> altars;
+        for (const WeaponButton* button : stage.weaponButtons) {
+            altars.push_back(button->Host().Require<UiRect>().ScreenRect());
+            EXPECT_TRUE(inView(altars.back())) << button->Host().Name();
+        }
+        for (std::size_t i = 0; i < altars.size(); ++i) {
+            for (std::size_t j = i + 1; j < altars.size(); ++j) EXPECT_FALSE(altars[i].Overlaps(altars[j])) << i << j;
+        }
+        // The figure, from its boots to the tips of its antlers, and the disc it stands on.
+        const Camera& camera = *Camera::Main();
+        const Vec2 hero = FindObject("Camera")->Require<CameraRig>().target->Position();
+        const Rect figure{camera.WorldToScreen(hero + Vec2{-2.f, -0.6f}), camera.WorldToScreen(hero + Vec2{2.f, 3.f})};
+        if (one.heroToo) EXPECT_TRUE(inView(figure));
+        for (const Rect& altar : altars) EXPECT_FALSE(altar.Overlaps(figure));
+    }
+}
+
+TEST(RunSetUp, OnATallWindowEachStagesPanelSpansTheTopBelowTheBackButton) {
+    MenuFixture menu(DeviceKind::Android);
+    Screen::SetSize(720, 1280);
+    const Rect screen{{}, Screen::Size()};
+    for (const char* stage : {"CharacterSelection", "WeaponSelection", "DifficultySelection"}) {
+        menu.Choose(stage == std::string("CharacterSelection") ? "Play" : "Confirm");
+        menu.Step(0.5f);
+        ASSERT_TRUE(menu.Shows(stage));
+        const Object& canvas = *FindObject(stage);
+        const Rect panel = canvas.Child("Panel")->Require<UiRect>().ScreenRect();
+        const Rect back = canvas.Child("Back")->Require<UiRect>().ScreenRect();
+        SCOPED_TRACE(stage);
+        EXPECT_TRUE(screen.Contains(panel.min) && screen.Contains(panel.max));
+        EXPECT_GT(panel.Size().x, screen.Size().x * 0.65f);
+        EXPECT_GT(panel.min.y, screen.Size().y * 0.5f) << "in the upper half";
+        EXPECT_FALSE(panel.Overlaps(back));
+    }
 }
 
 TEST(RunSetUp, AStageThatOpensUnderAStillMouseKeepsItsPreselection) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/data/weapons.hpp"
+#include "engine/os/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/enemies/enemy_health.hpp"
@@ -158,6 +160,34 @@ TEST_F(Lesson, CanBePausedAndEndsWithThePanelForAPlayerWhoFalls) {
     Step(1.f);
     Press(Control::KeyEnter);
     EXPECT_EQ(Scene::ActiveName(), "MainMenu");
+}
+
+TEST(LessonSpeech, NeverCoversTheHeroWhereverSheStands) {
+    // The figure from the boots to the tip of the hat, as the hero is drawn.
+    const Rect figure{{-0.9f, -0.2f}, {0.9f, 2.7f}};
+    const Vec2 places[] = {{0.f, 0.f},    {0.f, 29.f},    {-29.f, 29.f}, {29.f, 29.f},
+                           {29.f, -29.f}, {-29.f, -29.f}, {-29.f, 0.f},  {29.f, 3.f}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {720, 1280}}) {
+        support::Arena game({.scene = "Tutorial", .app = {.width = width, .height = height}});
+        const TutorialManager& lesson = FindObject("TutorialManager")->Require<TutorialManager>();
+        ASSERT_TRUE(game.StepUntil([&] { return lesson.tutorialText->text.starts_with("Use WASD"); }, 10.f));
+        const Rect screen{{}, Screen::Size()};
+
+        for (const Vec2 place : places) {
+            game.Player().Teleport(place);
+            // Just after the jump the guide is still far away; then it catches up and bobs.
+            for (const float wait : {0.1f, 0.6f, 2.5f, 0.7f}) {
+                game.Step(wait);
+                const Camera& camera = *Camera::Main();
+                const Vec2 at = game.Player().Position();
+                const Rect hero{camera.WorldToScreen(at + figure.min), camera.WorldToScreen(at + figure.max)};
+                const Rect bubble = lesson.speechBubble->ScreenRect();
+                SCOPED_TRACE(Format("{}x{} at ({}, {}) after {} s", width, height, place.x, place.y, wait));
+                EXPECT_FALSE(bubble.Overlaps(hero));
+                EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
+            }
+        }
+    }
 }
 
 TEST(TutorialCanvas, APhoneReadsItsOwnTextAndTheSticksWaitUntilTheCardIsClosedOnce) {
