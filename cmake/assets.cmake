@@ -1,6 +1,7 @@
-# Bakes assets/ into the folder where the programs look for it: ../share/defend-valmora, seen from bin/.
+# Bakes assets/ into the folder where the programs look for it: ../share/games/defend-valmora, seen from bin/. The
+# player's data folder is share/defend-valmora below the home's .local, so the two stay apart for any prefix.
 
-set(VALMORA_ASSET_DIR ${PROJECT_BINARY_DIR}/share/defend-valmora)
+set(VALMORA_ASSET_DIR ${PROJECT_BINARY_DIR}/share/games/defend-valmora)
 
 file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/data/* assets/shaders/*)
 foreach(asset IN LISTS plain_assets)
