@@ -14,6 +14,7 @@ foreach(asset IN LISTS plain_assets)
 endforeach()
 add_custom_target(assets ALL DEPENDS ${copied_assets})
 
+include(cmake/tool_stamp.cmake)
 file(GLOB bakers CONFIGURE_DEPENDS cmake/bake_*.cmake)
 foreach(baker IN LISTS bakers)
     include(${baker})
