@@ -1,7 +1,8 @@
 # A baked asset depends on the tools that made it, not only on its source: a tool that lacks a part of itself may
 # quietly make less of it. `valmora_tool_stamp(variable name file...)` writes a file that changes whenever one of the
 # given programs or data files changes, or any package that their packages depend on or recommend, and sets
-# `variable` to it. A bake that depends on it runs again after a package was installed, upgraded or removed.
+# `variable` to it. A bake that depends on it runs again after a package was installed, upgraded or removed. The file
+# is written when CMake configures, which scripts/build does before every build, after scripts/setup.
 
 find_program(DPKG_QUERY dpkg-query)
 find_program(APT_CACHE apt-cache)
