@@ -1,6 +1,7 @@
-# Bakes assets/ into the folder where the programs look for it: ../share/defend-valmora, seen from bin/.
+# Bakes assets/ into the folder where the programs look for it: ../share/games/defend-valmora, seen from bin/. The
+# player's data folder is share/defend-valmora below the home's .local, so the two stay apart for any prefix.
 
-set(VALMORA_ASSET_DIR ${PROJECT_BINARY_DIR}/share/defend-valmora)
+set(VALMORA_ASSET_DIR ${PROJECT_BINARY_DIR}/share/games/defend-valmora)
 
 file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/data/* assets/shaders/*)
 foreach(asset IN LISTS plain_assets)
@@ -13,6 +14,7 @@ foreach(asset IN LISTS plain_assets)
 endforeach()
 add_custom_target(assets ALL DEPENDS ${copied_assets})
 
+include(cmake/tool_stamp.cmake)
 file(GLOB bakers CONFIGURE_DEPENDS cmake/bake_*.cmake)
 foreach(baker IN LISTS bakers)
     include(${baker})

@@ -3,6 +3,7 @@
 
 pkg_check_modules(BAKER_LIBRARIES REQUIRED IMPORTED_TARGET freetype2 stb)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+valmora_tool_stamp(art_tools art ${RSVG_CONVERT})
 
 file(GLOB baker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/*.cpp)
 add_executable(valmora-bake ${baker_sources})
@@ -23,10 +24,22 @@ foreach(drawing IN LISTS drawings)
     file(READ ${art_sources}/${drawing} text)
     string(REGEX MATCHALL "href=\"[^\"#]+\\.svg" parts "${text}")
     list(TRANSFORM parts REPLACE "href=\"" "${art_sources}/${group}/")
+    # The renderer reports success for a blank picture and for one without its includes, so the baker checks each.
+    set(picture ${art_pictures}/${name}.png)
+    set(draw ${RSVG_CONVERT} ${art_sources}/${drawing} --output ${picture})
+    if(parts)
+        set(bare ${art_pictures}/${name}.without-includes)
+        list(APPEND draw
+             COMMAND valmora-bake bare ${art_sources}/${drawing} ${bare}.svg
+             COMMAND ${RSVG_CONVERT} ${bare}.svg --output ${bare}.png
+             COMMAND valmora-bake check assets/art/${drawing} ${picture} ${bare}.png)
+    else()
+        list(APPEND draw COMMAND valmora-bake check assets/art/${drawing} ${picture})
+    endif()
     add_custom_command(
-        OUTPUT ${art_pictures}/${name}.png
-        COMMAND ${RSVG_CONVERT} ${art_sources}/${drawing} --output ${art_pictures}/${name}.png
-        DEPENDS ${art_sources}/${drawing} ${parts}
+        OUTPUT ${picture}
+        COMMAND ${draw}
+        DEPENDS ${art_sources}/${drawing} ${parts} valmora-bake ${art_tools}
         COMMENT "Drawing ${name}"
         VERBATIM)
     list(APPEND sprite_names ${name})

@@ -4,6 +4,7 @@ find_program(ABC2MIDI abc2midi REQUIRED)
 find_program(FLUIDSYNTH fluidsynth REQUIRED)
 find_program(SOX sox REQUIRED)
 find_file(SOUND_FONT MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
+valmora_tool_stamp(audio_tools audio ${ABC2MIDI} ${FLUIDSYNTH} ${SOX} ${SOUND_FONT})
 
 file(GLOB synth_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/synth/*.cpp)
 add_executable(valmora-synth ${synth_sources})
@@ -46,7 +47,7 @@ foreach(score IN LISTS scores)
         COMMAND valmora-synth master ${work}.raw ${work}.wav
         COMMAND ${SOX} -R ${work}.wav --compression 4 --comment Title=${piece} ${ogg}
         COMMAND ${CMAKE_COMMAND} -E rm ${work}.raw ${work}.wav
-        DEPENDS valmora-synth ${score}
+        DEPENDS valmora-synth ${score} ${audio_tools}
         COMMENT "Baking the music ${piece}"
         VERBATIM)
     list(APPEND baked_audio ${ogg})

@@ -110,6 +110,7 @@ void BakeFont(const std::filesystem::path& typeface, const std::filesystem::path
     }
     WriteKerning(face, glyphs, metrics);
     if (!metrics.flush()) throw std::runtime_error("cannot write " + metricsPath.string());
+    RequireInk(typeface.filename().string(), sheet);
     WritePng(sheet, sheetPath);
 }
 

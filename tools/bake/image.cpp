@@ -28,6 +28,12 @@ void WritePng(const Image& image, const std::filesystem::path& path) {
     }
 }
 
+void RequireInk(const std::string& name, const Image& picture) {
+    if (std::ranges::none_of(picture.pixels, [](const Pixel& pixel) { return pixel[3] > 0; })) {
+        throw std::runtime_error(name + " rendered as a blank picture");
+    }
+}
+
 void Premultiply(Image& image) {
     for (Pixel& pixel : image.pixels) {
         for (std::size_t channel = 0; channel < 3; ++channel) {

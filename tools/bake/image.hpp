@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace bake {
@@ -26,6 +27,9 @@ struct Image {
 
 Image ReadPng(const std::filesystem::path& path);
 void WritePng(const Image& image, const std::filesystem::path& path);
+
+/// Throws an error that names the picture when it has no opaque pixel.
+void RequireInk(const std::string& name, const Image& picture);
 
 /// Multiplies the colours by their alpha, so that filtering leaves no dark fringes.
 void Premultiply(Image& image);

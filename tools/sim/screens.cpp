@@ -3,6 +3,7 @@
 #include "game/menus/end_game_panel.hpp"
 #include "game/menus/item_choice/item_card.hpp"
 #include "game/run/game_settings.hpp"
+#include "game/tutorial/tutorial_canvas.hpp"
 
 namespace sim {
 
@@ -28,7 +29,11 @@ std::string ScreenName() {
         return Format("{}-cards-tier{}", scene, cards.front()->item->tier->tierLevel);
     }
     const std::vector<Selectable*> controls = FrontControls();
-    return controls.empty() ? scene : scene + "-" + controls.front()->Host().GetInParent<Canvas>()->Host().Name();
+    if (controls.empty()) return scene;
+    const std::string canvas = scene + "-" + controls.front()->Host().GetInParent<Canvas>()->Host().Name();
+    // The lesson's cards share one canvas; the dash card shows its picture.
+    const auto cards = Shown<TutorialCanvas>();
+    return !cards.empty() && cards.front()->swipeBackGround->Host().ActiveSelf() ? canvas + "-dash" : canvas;
 }
 
 }  // namespace sim

@@ -1,6 +1,8 @@
 #include "effect.hpp"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "room.hpp"
 
@@ -63,6 +65,15 @@ void Finish(Stereo& clip) {
     }
 }
 
+/// When the recipe's last note begins. A clip that ends before it has lost a layer.
+float LastNoteStart(const Recipe& recipe) {
+    float last = 0.0f;
+    for (const Layer& layer : recipe.layers) {
+        last = std::max(last, layer.start + layer.step * static_cast<float>(layer.notes.size() - 1));
+    }
+    return last;
+}
+
 }  // namespace
 
 Stereo RenderEffect(const Recipe& recipe) {
@@ -74,6 +85,7 @@ Stereo RenderEffect(const Recipe& recipe) {
     for (const Layer& layer : recipe.layers) AddLayer(dry, layer, dice);
     if (recipe.drive > 0.0f) Saturate(dry, recipe.drive);
     RemoveRumble(dry);
+    if (Peak(dry) == 0.0f) throw std::runtime_error("it is silent");
 
     Stereo clip{dry, dry};
     if (recipe.roomSeconds > 0.0f) {
@@ -81,6 +93,10 @@ Stereo RenderEffect(const Recipe& recipe) {
         for (std::size_t side : {0u, 1u}) Mix(clip[side], echoes[side], FromDecibels(recipe.roomLevel));
     }
     Finish(clip);
+    if (const float seconds = SecondsAt(clip[0].size()); seconds <= LastNoteStart(recipe)) {
+        throw std::runtime_error("it ends after " + std::to_string(seconds) + " s, before its last note starts at " +
+                                 std::to_string(LastNoteStart(recipe)) + " s");
+    }
     return clip;
 }
 

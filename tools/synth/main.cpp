@@ -1,6 +1,9 @@
 /// The build's audio tool. It synthesises the sound effects from their recipes and masters the rendered music.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "effect.hpp"
 #include "files.hpp"
@@ -10,12 +13,24 @@ namespace {
 
 void BakeEffects(const std::string& recipes, const std::string& folder) {
     for (const synth::Recipe& recipe : synth::ReadRecipes(recipes)) {
-        synth::WriteWav(folder + "/" + recipe.name + ".wav", synth::RenderEffect(recipe));
+        try {
+            synth::WriteWav(folder + "/" + recipe.name + ".wav", synth::RenderEffect(recipe));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(recipes + ": " + recipe.name + ": " + error.what());
+        }
     }
 }
 
+/// The renderer's dither stays far below this; the softest note of a piece lies far above it.
+constexpr float silenceLevel = -90.0f;  // dB
+
+/// A score without notes, or a sound font that did not load, renders as dither alone and still succeeds. Mastered,
+/// that would become loud hiss.
 void MasterPiece(const std::string& raw, const std::string& wav) {
     synth::Stereo piece = synth::ReadRaw(raw);
+    if (std::max(synth::Peak(piece[0]), synth::Peak(piece[1])) < synth::FromDecibels(silenceLevel)) {
+        throw std::runtime_error(raw + ": the music has no notes: it renders as silence");
+    }
     synth::Master(piece);
     synth::WriteWav(wav, piece);
 }

@@ -1,7 +1,6 @@
 #include "master.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace synth {
 namespace {
@@ -57,7 +56,6 @@ void TrimTail(Stereo& piece) {
 }  // namespace
 
 void Master(Stereo& piece) {
-    if (Peak(piece[0]) == 0.0f) throw std::runtime_error("the piece is silent");
     const float gain = FromDecibels(targetLoudness) / Loudness(piece);
     for (Signal& channel : piece) Scale(channel, gain);
     Limit(piece);

@@ -52,7 +52,8 @@ const std::filesystem::path& Platform::DataFolder() { return Current().settings.
 
 const std::filesystem::path& Platform::AssetFolder() {
     static const std::filesystem::path folder =
-        (TakeFolder(SDL_GetBasePath(), "the program's own folder") / "../share/defend-valmora").lexically_normal();
+        (TakeFolder(SDL_GetBasePath(), "the program's own folder") / "../share/games/defend-valmora")
+            .lexically_normal();
     return folder;
 }
 

@@ -34,7 +34,9 @@ public:
 
     /// Where the player's own files live. It may not exist before the first write.
     static const std::filesystem::path& DataFolder();
-    /// The baked assets, found relative to the executable. Needs no instance.
+    /// The baked assets, found relative to the executable in the build tree and the installed tree alike. They lie
+    /// below share/games, where no data folder can be, so a player who deletes the data folder keeps the game, and
+    /// one who deletes the game keeps the save. Needs no instance.
     static const std::filesystem::path& AssetFolder();
 
     /// Shows a web address in the browser. A failure is only logged.

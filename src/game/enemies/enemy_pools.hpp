@@ -47,7 +47,7 @@ using EnemyRangeRoamPool = EnemyPool<EnemyRangeRoam>;
 using EnemyRangeRunAwayPool = EnemyPool<EnemyRangeRunAway>;
 using EnemyWormPool = EnemyPool<EnemyWorm>;
 
-/// Adds the ten pools to its own object, and finds them by class.
+/// Adds a pool for each ordinary enemy to its own object, and finds them by class.
 class EnemyPoolManager : public Component {
 public:
     static inline Ref<EnemyPoolManager> Instance;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/os/screen.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/actors/item_spawner.hpp"
@@ -71,7 +73,11 @@ TEST(ItemChoice, AfterTheTwelfthWaveTheButtonLeadsToTheBoss) {
 
 TEST(ItemChoice, BossRewardsAreFreeNeverRepeatAndRunOut) {
     RunMenu game;
-    for (const std::size_t dealt : {3, 3, 3, 3, 3, 3, 3, 2, 1, 0}) {
+    const auto tierFour =
+        std::ranges::count(Catalogue(), 4, [](const Ref<Item>& item) { return item->tier->tierLevel; });
+    ASSERT_GE(tierFour, 3);
+    for (auto left = tierFour; left >= 0; --left) {
+        const auto dealt = static_cast<std::size_t>(std::min<decltype(left)>(left, 3));
         WaveManager::Instance->bossReward = true;
         game.Open(0);
         EXPECT_FALSE(WaveManager::Instance->bossReward);
