@@ -10,11 +10,20 @@ namespace {
 
 using Kinds = StatisticIdentifierCollection;
 
+/// Sizes by what a number means: the damage the hero takes, then critical hits, then plain blows, and last the
+/// ticks, heals and sparks that come by the dozen. However strong a plain blow is, it stays below a critical one.
+namespace Size {
+constexpr float received = 1.25f;
+constexpr float critical = 1.f;
+constexpr float blow = 0.74f;
+constexpr float tick = 0.58f;
+}  // namespace Size
+
 struct Lettering {
     Color rim = Color::Hex(0x0d0b1a);
     /// Who keeps the place where two numbers meet.
     float rank = 1.f;
-    float size = 0.8f;
+    float size = Size::tick;
     /// A fraction of the size.
     float rimWidth = 0.11f;
 };
@@ -25,11 +34,11 @@ constexpr float heavyRim = 0.2f;
 /// The colour of a number names its kind of damage. The dark ones get a light rim, to be read on the meadow.
 Lettering LetteringOf(const WorldText& number) {
     static const std::pair<const DamageType*, Lettering> letterings[] = {
-        {&Kinds::Base, {.rank = 2.f, .size = 1.f}},  {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
-        {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},     {&Kinds::Enemy, {Color::White(), 100.f, 1.25f}},
-        {&Kinds::Explosion, {.rimWidth = heavyRim}}, {&Kinds::Thorn, {.rimWidth = heavyRim}},
+        {&Kinds::Base, {.rank = 2.f, .size = Size::blow}}, {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
+        {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},           {&Kinds::Enemy, {Color::White(), 100.f, Size::received}},
+        {&Kinds::Explosion, {.rimWidth = heavyRim}},       {&Kinds::Thorn, {.rimWidth = heavyRim}},
     };
-    if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 5.f, 1.f};
+    if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 5.f, Size::critical};
     for (const auto& [kind, lettering] : letterings) {
         if (kind->color == number.color) return lettering;
     }
