@@ -34,11 +34,11 @@ constexpr float heavyRim = 0.2f;
 /// The colour of a number names its kind of damage. The dark ones get a light rim, to be read on the meadow.
 Lettering LetteringOf(const WorldText& number) {
     static const std::pair<const DamageType*, Lettering> letterings[] = {
-        {&Kinds::Base, {.rank = 2.f, .size = Size::blow}}, {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
+        {&Kinds::Base, {.rank = 3.f, .size = Size::blow}}, {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
         {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},           {&Kinds::Enemy, {Color::White(), 100.f, Size::received}},
         {&Kinds::Explosion, {.rimWidth = heavyRim}},       {&Kinds::Thorn, {.rimWidth = heavyRim}},
     };
-    if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 5.f, Size::critical};
+    if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 12.f, Size::critical};
     for (const auto& [kind, lettering] : letterings) {
         if (kind->color == number.color) return lettering;
     }
