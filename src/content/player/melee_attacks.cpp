@@ -154,7 +154,7 @@ Object& BuildStab(Object& object, float restAngle) {
     lance.Host().SetLocalPosition({length * 0.5f, 0.f});
     const auto shine = [&lance, length](float t) {
         lance.color = Lerp(Color::White(), Hue::blossom, Clamp01(t * 2.5f)).WithAlpha(1.f - t * t * t);
-        lance.Host().SetLocalScale({length * 1.02f, Lerp(7.f, 2.f, Clamp01(t * 1.6f))});
+        lance.Host().SetLocalScale({length * 1.02f, Lerp(14.f, 5.f, Clamp01(t * 1.4f))});
     };
 
     // The thrust itself takes the first 0.3 of an attack.
