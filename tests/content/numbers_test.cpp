@@ -1,3 +1,4 @@
+#include "engine/physics/collider.hpp"
 #include "game/actors/floating_text.hpp"
 #include "game/enemies/enemy_arena.hpp"
 #include "support/game_fixture.hpp"
@@ -65,6 +66,26 @@ TEST(Numbers, ACriticalHitIsWrittenLargerThanTheStrongestPlainBlowOrTick) {
     };
     for (const auto& [color, text] : lesser) EXPECT_GT(em("960!"), em(text) * 1.15f) << text;
     EXPECT_GT(em("480"), em("48")) << "a tick is smaller than a blow";
+}
+
+TEST(Numbers, NumbersOnTheFinalBossStandBesideHerAndKeepHerOutlineClear) {
+    EnemyArena arena({.app = {.window = WindowMode::Offscreen, .width = 160, .height = 90}});
+    Enemy& maya = arena.Spawn("EnemyMaya", {8.f, 0.f});
+    maya.Stopped = true;
+    arena.StepFrames();
+    for (const char* number : {"585!", "584!", "583!", "582!"}) {
+        FloatingText::Show(maya.Host().Position(), {1.f, 0.f, 0.f}, number, 1.5f);
+    }
+    arena.StepFrames();
+
+    const Rect body = maya.Host().Require<CircleCollider>().Bounds();
+    std::vector<const WorldText*> critical = VisibleNumbers();
+    std::erase_if(critical, [](const WorldText* number) { return !number->text.ends_with('!'); });
+    ASSERT_EQ(critical.size(), 4u);
+    for (const WorldText* number : critical) {
+        const float x = number->Host().Position().x;
+        EXPECT_TRUE(x < body.min.x || x > body.max.x) << number->text << " at " << x;
+    }
 }
 
 TEST(Numbers, AnXpNumberGoesOutWithTheLevelRingWhenThePauseHidesTheHud) {
