@@ -44,7 +44,12 @@ void main() {
     vec4 texel = clamp(texture(picture, at) * finish.x + finish.y, 0.0, 1.0);
     color = texel * tint;
 #ifdef LIT
+#ifdef EFFECTS
+    // Ink does not shine under a lantern: however near one, an enemy stays darker than the hero.
+    color.rgb *= mix(vec3(1.0), min(Light(), vec3(1.25)), finish.z);
+#else
     color.rgb *= mix(vec3(1.0), Light(), finish.z);
+#endif
 #endif
 #ifdef EFFECTS
     vec2 blots = Wave(pattern.zw + Zigzag(pattern.wz * vec2(0.37, 0.43)) * 0.9);

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.hpp"
 #include "game/actors/floating_text.hpp"
 #include "game/enemies/enemy_arena.hpp"
 #include "support/game_fixture.hpp"
@@ -36,6 +37,54 @@ TEST(Numbers, AFloodOnOneSpotStaysReadableAndNeverHidesTheDamageReceived) {
             }
         }
         arena.Step(1.f);
+    }
+}
+
+TEST(Numbers, ACriticalHitIsWrittenLargerThanTheStrongestPlainBlowOrTick) {
+    using Kinds = StatisticIdentifierCollection;
+    EnemyArena arena({.app = {.window = WindowMode::Offscreen, .width = 160, .height = 90}});
+    const Color heal = Color::Hex(0x67b5b8);
+    struct Case {
+        Color color;
+        const char* text;
+    };
+    // The rules hand plain blows the same largest scale as critical ones.
+    const Case lesser[] = {{Kinds::Base.color, "480"},
+                           {Kinds::Fire.color, "48"},
+                           {Kinds::Electric.color, "47"},
+                           {Kinds::Thorn.color, "46"},
+                           {heal, "+1 HP"}};
+    FloatingText::Show({-12.f, -6.f}, {1.f, 0.f, 0.f}, "960!", 1.5f);
+    for (int i = 0; const auto& [color, text] : lesser) FloatingText::Show({-6.f + 6.f * i++, -6.f}, color, text, 1.5f);
+    arena.StepFrames();
+
+    const std::vector<const WorldText*> shown = VisibleNumbers();
+    ASSERT_EQ(shown.size(), std::size(lesser) + 1);
+    const auto em = [&shown](std::string_view text) {
+        const WorldText& number = **std::ranges::find(shown, text, &WorldText::text);
+        return number.size * number.Host().WorldScale().y;
+    };
+    for (const auto& [color, text] : lesser) EXPECT_GT(em("960!"), em(text) * 1.15f) << text;
+    EXPECT_GT(em("480"), em("48")) << "a tick is smaller than a blow";
+}
+
+TEST(Numbers, NumbersOnTheFinalBossStandBesideHerAndKeepHerOutlineClear) {
+    EnemyArena arena({.app = {.window = WindowMode::Offscreen, .width = 160, .height = 90}});
+    Enemy& maya = arena.Spawn("EnemyMaya", {8.f, 0.f});
+    maya.Stopped = true;
+    arena.StepFrames();
+    for (const char* number : {"585!", "584!", "583!", "582!"}) {
+        FloatingText::Show(maya.Host().Position(), {1.f, 0.f, 0.f}, number, 1.5f);
+    }
+    arena.StepFrames();
+
+    const Rect body = maya.Host().Require<CircleCollider>().Bounds();
+    std::vector<const WorldText*> critical = VisibleNumbers();
+    std::erase_if(critical, [](const WorldText* number) { return !number->text.ends_with('!'); });
+    ASSERT_EQ(critical.size(), 4u);
+    for (const WorldText* number : critical) {
+        const float x = number->Host().Position().x;
+        EXPECT_TRUE(x < body.min.x || x > body.max.x) << number->text << " at " << x;
     }
 }
 

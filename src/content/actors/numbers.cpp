@@ -1,7 +1,10 @@
 #include "content/actors/numbers.hpp"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
+#include "engine/physics/collider.hpp"
 #include "game/actors/floating_text.hpp"
 #include "game/run/damage_type.hpp"
 
@@ -10,11 +13,20 @@ namespace {
 
 using Kinds = StatisticIdentifierCollection;
 
+/// Sizes by what a number means: the damage the hero takes, then critical hits, then plain blows, and last the
+/// ticks, heals and sparks that come by the dozen. However strong a plain blow is, it stays below a critical one.
+namespace Size {
+constexpr float received = 1.25f;
+constexpr float critical = 1.f;
+constexpr float blow = 0.74f;
+constexpr float tick = 0.58f;
+}  // namespace Size
+
 struct Lettering {
     Color rim = Color::Hex(0x0d0b1a);
     /// Who keeps the place where two numbers meet.
     float rank = 1.f;
-    float size = 0.8f;
+    float size = Size::tick;
     /// A fraction of the size.
     float rimWidth = 0.11f;
 };
@@ -25,11 +37,11 @@ constexpr float heavyRim = 0.2f;
 /// The colour of a number names its kind of damage. The dark ones get a light rim, to be read on the meadow.
 Lettering LetteringOf(const WorldText& number) {
     static const std::pair<const DamageType*, Lettering> letterings[] = {
-        {&Kinds::Base, {.rank = 2.f, .size = 1.f}},  {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
-        {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},     {&Kinds::Enemy, {Color::White(), 100.f, 1.25f}},
-        {&Kinds::Explosion, {.rimWidth = heavyRim}}, {&Kinds::Thorn, {.rimWidth = heavyRim}},
+        {&Kinds::Base, {.rank = 3.f, .size = Size::blow}}, {&Kinds::Blood, {Color::Hex(0xf2cddb)}},
+        {&Kinds::Chaos, {Color::Hex(0xc9a8ff)}},           {&Kinds::Enemy, {Color::White(), 100.f, Size::received}},
+        {&Kinds::Explosion, {.rimWidth = heavyRim}},       {&Kinds::Thorn, {.rimWidth = heavyRim}},
     };
-    if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 5.f, 1.f};
+    if (number.text.ends_with('!')) return {Color::Hex(0xffe9a8), 12.f, Size::critical};
     for (const auto& [kind, lettering] : letterings) {
         if (kind->color == number.color) return lettering;
     }
@@ -41,7 +53,8 @@ Lettering LetteringOf(const WorldText& number) {
 class NumberLook : public Component {
 public:
     /// The places to try, the best first, in the number's own widths and heights.
-    NumberLook(std::span<const Vec2> placesToTry, float em) : places(placesToTry), usualEm(em) {}
+    NumberLook(std::span<const Vec2> placesToTry, float em, bool clearOfBosses)
+        : places(placesToTry), usualEm(em), keepsClearOfBosses(clearOfBosses) {}
 
 private:
     void CreateStep() override {
@@ -77,21 +90,36 @@ private:
     void TakePlace() {
         if (!hero) hero = FindWithTag("Player");
         const Rect heroBox = hero ? Rect::Around(hero->Position() + Vec2{0.f, 1.4f}, {1.6f, 2.8f}) : Rect{};
+        const std::vector<Rect> giants = keepsClearOfBosses ? GiantsAt(Host().Position()) : std::vector<Rect>{};
 
-        Rect best;
-        float leastCovered = infinity;
-        for (const Vec2 place : places) {
-            const Rect box = Rect::Around(Host().Position() + place * size, size);
+        std::vector<Rect> boxes;
+        for (const Vec2 place : places) boxes.push_back(Rect::Around(Host().Position() + place * size, size));
+        for (const Rect& giant : giants) AddFlanks(giant, boxes);
+
+        Rect best, leastHiding;
+        float leastCovered = infinity, hiddenAtBest = infinity, leastHidden = infinity;
+        for (const Rect& box : boxes) {
             float covered = heroBox.Overlaps(box) ? 0.9f * rank : 0.f;  // the hero is drawn on top
             for (const NumberLook* other : shown) {
                 if (other->Box().Overlaps(box)) covered += other->rank * other->Freshness();
             }
+            // A giant's outline is worth keeping clear, but never at the price of a number.
+            const float hidden = covered;
+            if (hidden < leastHidden) {
+                leastHiding = box;
+                leastHidden = hidden;
+            }
+            if (std::ranges::any_of(giants, [&box](const Rect& giant) { return giant.Overlaps(box); })) {
+                covered += 0.5f * rank;
+            }
             if (covered >= leastCovered) continue;
             best = box;
             leastCovered = covered;
+            hiddenAtBest = hidden;
             if (covered == 0.f) break;
         }
-        if (leastCovered > rank) return Hide();
+        if (leastHidden > rank) return Hide();
+        if (hiddenAtBest > rank) best = leastHiding;
 
         for (NumberLook* other : shown) {
             if (other->Box().Overlaps(best)) other->Hide();
@@ -99,6 +127,35 @@ private:
         std::erase_if(shown, [](const NumberLook* other) { return other->text->material.color.a == 0.f; });
         Host().Teleport(best.Center());
         shown.push_back(this);
+    }
+
+    /// The figures of bosses that the number was shown on, whose outline a pile of numbers would bury.
+    static std::vector<Rect> GiantsAt(Vec2 point) {
+        constexpr float giantRadius = 1.5f;
+        std::vector<Rect> giants;
+        for (const Object* enemy : FindAllWithTag("Enemy")) {
+            const auto* body = enemy->Get<CircleCollider>();
+            if (!body || body->Bounds().Size().x < 2.f * giantRadius) continue;
+            const Rect bounds = body->Bounds();
+            // Arms, hair and crown reach well beyond the body that can be hit.
+            const Rect figure =
+                Rect::Around(bounds.Center() + Vec2{0.f, 0.25f * bounds.Size().y}, bounds.Size() * Vec2{1.6f, 1.5f});
+            if (figure.Contains(point)) giants.push_back(figure);
+        }
+        return giants;
+    }
+
+    /// Places beside a giant, row above row, on the nearer side first.
+    void AddFlanks(const Rect& giant, std::vector<Rect>& boxes) const {
+        const Vec2 here = Host().Position();
+        const float left = giant.min.x - size.x * 0.5f, right = giant.max.x + size.x * 0.5f;
+        const bool rightFirst = right - here.x < here.x - left;
+        for (int row = 0; row < 3; ++row) {
+            const float y = here.y + static_cast<float>(row) * size.y * 1.1f;
+            for (const float x : rightFirst ? std::array{right, left} : std::array{left, right}) {
+                boxes.push_back(Rect::Around({x, y}, size));
+            }
+        }
     }
 
     void Hide() { text->material.color.a = 0.f; }
@@ -112,6 +169,7 @@ private:
     std::span<const Vec2> places;
     /// In world units, at the scale that the template has.
     float usualEm;
+    bool keepsClearOfBosses;
     float usualScale = 1.f;
     Ref<FloatingNumber> number;
     Ref<WorldText> text;
@@ -141,7 +199,7 @@ void BuildDamageNumber(Object& number) {
     floating.floatSpeed = 1.4f;
     floating.offset = {0.f, 2.4f};
     floating.randomizeIntensity = {0.7f, 0.3f};
-    number.Add<NumberLook>(around, 0.8f);
+    number.Add<NumberLook>(around, 0.8f, true);
 }
 
 // The level ring sits in the top left corner, so its numbers queue up below it and rise towards it.
@@ -153,7 +211,7 @@ void BuildXpNumber(Object& number) {
     floating.floatSpeed = 1.f;
     floating.offset = {0.f, -3.2f};
     floating.randomizeIntensity = {};
-    number.Add<NumberLook>(below, 0.8f);
+    number.Add<NumberLook>(below, 0.8f, false);
     number.Add<StaysWithTheRing>();
 }
 

@@ -12,5 +12,7 @@ inline constexpr Color amber = Color::Hex(0xffb347);
 /// Of whatever hurts the player, and of nothing else.
 inline constexpr Color harm = Color::Hex(0xff4057);
 inline constexpr Color ice = Color::Hex(0xb8ecff);
+/// The rim of a figure that has just taken a blow.
+inline constexpr Color struck = Color::Hex(0xe4dcff);
 
 }  // namespace content::EnemyColors

@@ -12,6 +12,8 @@ namespace content {
 namespace {
 
 constexpr float riseTime = 0.35f;
+/// The flash of the heaviest blow, as a share of the rules' full flash.
+constexpr float heaviestFlash = 0.7f;
 
 /// The share of the way that something covers in one frame when it closes in at that rate.
 float Approach(float rate, float delta) { return 1.f - std::exp(-rate * delta); }
@@ -102,7 +104,8 @@ void EnemyLook::Observe(float delta) {
     const int before = std::exchange(motion.lastHealth, health->GetHealthPoints());
     const int lost = before - motion.lastHealth;
     motion.flinch = lost > 0 ? 1.f : motion.flinch * (1.f - Approach(14.f, delta));
-    const float blow = lost > 0 ? std::min(3.f * static_cast<float>(lost) / static_cast<float>(before), 0.7f) : 0.f;
+    const float blow =
+        lost > 0 ? std::min(3.f * static_cast<float>(lost) / static_cast<float>(before), heaviestFlash) : 0.f;
     motion.flash = std::max(blow, motion.flash * (1.f - Approach(20.f, delta)));
 }
 
@@ -157,20 +160,26 @@ void EnemyLook::ShowIntent() {
     chargeLane->Band().SetWidth(2.f * anatomy.radius * size);
 }
 
+// A blow lights the rim rather than the figure: the hero has to stay the lightest figure in any crowd.
 void EnemyLook::ShowRim() {
-    const Color color = enemy->SlowPercentage > 0.f ? EnemyColors::ice : rim;
+    const Color usual = enemy->SlowPercentage > 0.f ? EnemyColors::ice : rim;
+    const float struck = SmoothStep((motion.flash / heaviestFlash - 0.15f) / 0.5f);
+    const Color lit = usual.a > 0.f ? Lerp(usual, EnemyColors::struck, struck) : EnemyColors::struck.WithAlpha(struck);
+    const Color color = struck > 0.f ? lit : usual;
     enemy->GetShaderManager().applyOutlineColor(color);
     enemy->GetShaderManager().applyOutlineThickness(color.a > 0.f ? 0.012f : 0.f);
 }
 
 // Every tick of fire or bleeding sets off the full white flash. To stay ink, the figure shows only a blink of it, as
-// bright as the blow was heavy. The red glow before a charge is a warning, and throbs.
+// bright as the blow was heavy, and never lifts past a dim lilac. The red glow before a charge is a warning, and
+// throbs.
 void EnemyLook::ShowFlash() {
     constexpr float afterglow = 0.05f;
+    constexpr float ceiling = 0.2f;
     const float throb = 0.35f + 0.15f * std::sin(motion.age * 18.f);
     for (SpriteRenderer* part : parts) {
         const bool warning = part->material.hitEffectColor.g == 0.f;
-        part->material.hitEffectLimit = warning ? throb : std::max(motion.flash, afterglow);
+        part->material.hitEffectLimit = warning ? throb : Clamp(motion.flash, afterglow, ceiling);
     }
 }
 

@@ -23,6 +23,23 @@ constexpr Aura bleed{"BleedAura", "fx/aura_bleed", 3.9f, -28.f};
 constexpr Aura freeze{"SlowAura", "fx/aura_freeze", 5.2f, 7.f};
 constexpr Aura thorn{"ThornAura", "fx/aura_thorn", 4.5f, 14.f};
 
+/// A wreath that grows with its radius items thins out as it grows, so that a wide one stays a hint at the edge of
+/// the fight and never outweighs the warnings inside it.
+class FadesAsItGrows final : public Component {
+public:
+    FadesAsItGrows(SpriteRenderer& wreath, float sizeAtScaleOne) : picture(wreath), usualSize(sizeAtScaleOne) {}
+
+    void DrawStep() override {
+        constexpr float fullAlpha = 0.7f;
+        const float growth = std::abs(Host().WorldScale().y) / usualSize;
+        picture->color.a = fullAlpha * std::min(1.f, 1.3f / std::sqrt(std::max(growth, 0.01f)));
+    }
+
+private:
+    Ref<SpriteRenderer> picture;
+    float usualSize;
+};
+
 Object& AddRim(Object& parent, const char* sprite, float radius, float spin, float hollow = 0.f) {
     Object& rim = parent.AddChild("Rim");
     rim.SetLocalScale(Vec2::All(radius));
@@ -40,7 +57,8 @@ Object& AddAura(Object& anchor, const Aura& aura) {
     object.SetLayer("Aura");
     object.Add<CircleCollider>(aura.radius).trigger = true;
     // The three wreaths are clear inside half their radius, and they are the largest pictures near the hero.
-    AddRim(object, aura.sprite, aura.radius, aura.spin, auraHollow);
+    Object& rim = AddRim(object, aura.sprite, aura.radius, aura.spin, auraHollow);
+    rim.Add<FadesAsItGrows>(rim.Require<SpriteRenderer>(), aura.radius);
     object.SetActive(false);
     return object;
 }

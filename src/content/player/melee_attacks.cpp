@@ -149,11 +149,12 @@ Object& BuildStab(Object& object, float restAngle) {
     AddBlade<Kind>(blade, WeaponType::RAPIER, {length + 0.4f, 1.3f}, -0.4f);
     AddTrail(blade, length - attack.stabRange, Hue::blossom);
 
-    SpriteRenderer& lance = AddWake(blade, "fx/cut", Hue::blossom);
-    lance.Host().SetLocalPosition({length * 0.55f, 0.f});
+    // The lance of light reaches as far as the blade does, and thins out as the arm comes back.
+    SpriteRenderer& lance = AddWake(blade, "fx/thrust", Hue::blossom);
+    lance.Host().SetLocalPosition({length * 0.5f, 0.f});
     const auto shine = [&lance, length](float t) {
-        lance.color = Lerp(Color::White(), Hue::blossom, Clamp01(t * 3.f)).WithAlpha(1.f - t * t * t);
-        lance.Host().SetLocalScale({length * 0.95f, 15.f * (1.f - t * t)});
+        lance.color = Lerp(Color::White(), Hue::blossom, Clamp01(t * 2.5f)).WithAlpha(1.f - t * t * t);
+        lance.Host().SetLocalScale({length * 1.02f, Lerp(14.f, 5.f, Clamp01(t * 1.4f))});
     };
 
     // The thrust itself takes the first 0.3 of an attack.

@@ -27,11 +27,31 @@ constexpr Shooter spear{WeaponType::SPEAR, "weapons/spear", Hue::sun, 1.f, 0.f, 
 constexpr Shooter fist{WeaponType::FAUSTGOTTES, "weapons/faustgottes", Hue::electric, 0.8f, 4.f, 0.85f, 1.6f, true};
 constexpr Shooter dragon{WeaponType::FLAMETHROWER, "weapons/flamethrower", Hue::fire, 1.f, -6.f, 0.68f, 2.1f, false};
 
+/// The dragon's mouth breathes a jet of fire at each shot: tongues that leave white-hot and burn out red.
+ParticleSettings FireJet() {
+    return {.sprite = Sprites::Get("fx/flame_tongue"),
+            .material = Material::Additive(0.35f),
+            .burst = 11,
+            .shape = EmitterShape::Disc(0.12f),
+            .spread = 16.f,
+            .lifetime = {0.16f, 0.3f},
+            .speed = {10.f, 17.f},
+            .drag = 2.5f,
+            .size = {0.9f, 1.4f},
+            .sizeOverLife = {0.45f, 1.f, 1.35f, 1.2f},
+            .color = Color::White(),
+            .colorOverLife = {Color::White(), Hue::sun, Hue::fire, Color::Hex(0xd8402a, 0.f)},
+            .rotation = {-8.f, 8.f}};
+}
+
 Template Muzzle(const Shooter& shooter) {
     ParticleSettings sparks = Sparks(shooter.color, 3, 16.f);
     sparks.spread = 36.f;
     const Vec2 mouth{shooter.muzzle, 0.f};
-    return Burst("Muzzle", {At(mouth, sparks), At(mouth, Flash("fx/glow", shooter.color.WithAlpha(0.5f), 1.5f, 0.1f))});
+    std::vector<ParticleSettings> layers{At(mouth, sparks),
+                                         At(mouth, Flash("fx/glow", shooter.color.WithAlpha(0.5f), 1.5f, 0.1f))};
+    if (shooter.type == WeaponType::FLAMETHROWER) layers.insert(layers.begin(), At(mouth, FireJet()));
+    return Burst("Muzzle", std::move(layers));
 }
 
 /// Returns the held weapon.
