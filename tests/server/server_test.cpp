@@ -1,5 +1,6 @@
 // The server program from outside, as a stranger or an operator meets it.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -124,6 +125,34 @@ TEST(Server, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
         EXPECT_EQ(server.Wait(), status) << complaint;
     }
     EXPECT_EQ(running.server->Stop(SIGTERM), 0);
+}
+
+TEST(Server, StopsWithoutCarryingOutTheRequestsStillWaitingInLine) {
+    BackEnd backEnd(BackEndKind::Server);
+    const std::string token = backEnd.Connect()->CreatePlayer().token;
+    // Another program's write keeps the store busy, so that the requests wait in line for it.
+    online::Database other(backEnd.DatabaseFile());
+    other.RunScript("BEGIN IMMEDIATE");
+    const std::string body = R"({"environment": "production", "events": [{"name": "startRun"}]})";
+    const std::string request =
+        Format("POST /v1/events HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", token,
+               body.size(), body);
+    constexpr std::size_t requestCount = 30;
+    std::vector<int> waiting;
+    for (std::size_t i = 0; i < requestCount; ++i) waiting.push_back(SendUnread(backEnd.port, request));
+    // Turned down by the thread that takes requests in, once it has read those that came before.
+    EXPECT_THAT(SendRaw(backEnd.port, "DELETE / HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 405 "));
+
+    // Held past the second that the server gives the requests under way when it stops, and then let go.
+    std::jthread release([&other] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        other.RunScript("ROLLBACK");
+    });
+    EXPECT_EQ(backEnd.server->Stop(SIGTERM), 0);
+    release = {};
+    for (const int socket : waiting) close(socket);
+    // Only those that a worker had taken up went on. Had the others too, a long line would hold up the stop.
+    EXPECT_LT(backEnd.StoredEvents().size(), requestCount / 2);
 }
 
 TEST(Server, AnswersHonestPlayersWhileManySlowClientsHoldConnections) {
