@@ -22,6 +22,15 @@ using namespace testing;
 
 const std::string board = "Highscore";
 
+/// Starts the server on a file that it must refuse.
+void ExpectRefused(const fs::path& file) {
+    ChildProcess server({BuiltProgram("valmora-server"), "--db", file, "--port", "0"});
+    const std::string complaint = server.ReadLine();
+    EXPECT_THAT(complaint, HasSubstr("cannot run"));
+    // One that started after all would never end by itself.
+    EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
+}
+
 TEST(Server, TurnsBadRequestsDownWithAReasonAndChangesNothing) {
     const BackEnd backEnd(BackEndKind::Server);
     const auto service = backEnd.Connect();
@@ -214,14 +223,30 @@ TEST(Server, KeepsItsFilesFromOtherUsersAndLeavesAFileThatItRefusesAsItWas) {
         create(database);
         const std::string bytes = Files::ReadAllText(file);
 
-        ChildProcess server({BuiltProgram("valmora-server"), "--db", file, "--port", "0"});
-        const std::string complaint = server.ReadLine();
-        EXPECT_THAT(complaint, HasSubstr("cannot run"));
-        // One that started after all would never end by itself.
-        EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
+        ExpectRefused(file);
         EXPECT_TRUE(Files::ReadAllText(file) == bytes);
         EXPECT_FALSE(fs::exists(file.string() + "-wal"));
     }
+}
+
+TEST(Server, LeavesTheJournalThatAnotherProgramLeftBesideItsFileAsItWas) {
+    const BackEnd backEnd(BackEndKind::Server);
+    const fs::path theirs = backEnd.DataFolder() / "theirs.sqlite", file = backEnd.DataFolder() / "left.sqlite";
+    {
+        online::Database database(theirs);
+        database.RunScript(R"(
+            PRAGMA journal_mode = WAL;
+            PRAGMA wal_autocheckpoint = 0;
+            CREATE TABLE recipes (name TEXT, steps TEXT);
+            INSERT INTO recipes VALUES ('bread', 'knead, wait, bake');)");
+        // As that program left them when it crashed, with its last writes still in the journal.
+        for (const char* journal : {"", "-wal"}) fs::copy_file(theirs.string() + journal, file.string() + journal);
+    }
+    const std::string bytes = Files::ReadAllText(file), journal = Files::ReadAllText(file.string() + "-wal");
+
+    ExpectRefused(file);
+    EXPECT_TRUE(Files::ReadAllText(file) == bytes);
+    EXPECT_TRUE(fs::exists(file.string() + "-wal") && Files::ReadAllText(file.string() + "-wal") == journal);
 }
 
 }  // namespace
