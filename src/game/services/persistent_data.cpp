@@ -109,7 +109,7 @@ std::filesystem::path PersistentDataManager::Path() { return Platform::DataFolde
 
 PersistentData PersistentDataManager::Load() {
     try {
-        const PersistentData data = ReadOrMakeWay();
+        const PersistentData data = ReadOrMakeWay(false);
         if (!Files::Exists(Path())) Save(data);
         return data.version < CURRENT_VERSION ? Migrate(data) : data;
     } catch (const FileError& error) {
@@ -125,7 +125,7 @@ void PersistentDataManager::Save(const PersistentData& data) {
 
     try {
         // A file that cannot be read may hold progress that `data` knows nothing of, so it is never replaced.
-        ReadOrMakeWay();
+        ReadOrMakeWay(true);
         // Waiting for the disk costs a frame or more, and the menus often save what is there already.
         if (!Files::Exists(Path()) || Files::ReadSmallFile(Path(), LARGEST_FILE) != text) {
             Files::WriteAllText(Path(), text);
@@ -135,7 +135,7 @@ void PersistentDataManager::Save(const PersistentData& data) {
     }
 }
 
-PersistentData PersistentDataManager::ReadOrMakeWay() {
+PersistentData PersistentDataManager::ReadOrMakeWay(bool mustMakeWay) {
     if (!Files::Exists(Path())) return CreateNewPersistentData();
     Parsed parsed{CreateNewPersistentData(), {}};
     std::string problem;
@@ -150,8 +150,14 @@ PersistentData PersistentDataManager::ReadOrMakeWay() {
         problem = error.what();
     }
     // The file as it was, for whoever wants back what did not read.
-    const std::filesystem::path kept = Files::MoveAside(Path(), ".damaged");
-    Log::Warning(Format("The save is damaged ({}) and was kept as {}", problem, kept.string()));
+    try {
+        const std::filesystem::path kept = Files::MoveAside(Path(), ".damaged");
+        Log::Warning(Format("The save is damaged ({}) and was kept as {}", problem, kept.string()));
+    } catch (const FileError& error) {
+        if (mustMakeWay) throw;
+        // As in a read-only folder, where nothing can be saved either: the file stays as it is.
+        Log::Warning(Format("The save is damaged ({}) and stays as it is. {}", problem, error.what()));
+    }
     return parsed.data;
 }
 
