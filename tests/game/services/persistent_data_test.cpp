@@ -192,9 +192,11 @@ TEST_F(SaveFile, WholeNumbersMayBeWrittenAsDecimalsAndListsLoseOnlyWhatIsNoText)
         change(expected);
         EXPECT_EQ(Saves::Load(), expected);
     }
-    // Only the list that lost something was set aside.
+    // Only the list that lost something was set aside, and it did not take the value of a new save.
     EXPECT_EQ(Kept().size(), 1u);
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("charactersWithWinOnHard did not read")));
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("charactersWithWinOnHard did not read"),
+                                                    testing::Not(testing::HasSubstr("new save")))));
 }
 
 TEST_F(SaveFile, UnknownWeaponsAreDroppedAndNoListLeavesEveryAltarLocked) {
@@ -210,9 +212,10 @@ TEST_F(SaveFile, UnknownWeaponsAreDroppedAndNoListLeavesEveryAltarLocked) {
         expected.unlockedWeapons = unlocked;
         EXPECT_EQ(Saves::Load(), expected) << list;
     }
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("unlockedWeapons did not read"),
-                                               testing::HasSubstr("unlockedWeapons did not read"),
-                                               testing::HasSubstr("unlockedWeapons did not read")));
+    const auto replaced = testing::HasSubstr("unlockedWeapons did not read and took the value of a new save");
+    EXPECT_THAT(warnings, testing::ElementsAre(replaced, replaced,
+                                               testing::AllOf(testing::HasSubstr("unlockedWeapons did not read"),
+                                                              testing::Not(testing::HasSubstr("new save")))));
 }
 
 TEST_F(SaveFile, WhatIsNoSmallRegularFileIsSetAsideAndTheGameStarts) {
