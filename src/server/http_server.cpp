@@ -163,7 +163,8 @@ void HttpServer::ServeUntil(const std::function<bool()>& shouldStop) { reception
 void HttpServer::Work(std::stop_token stop) {
     while (true) {
         std::unique_lock lock(queueMutex);
-        if (!queued.wait(lock, stop, [this] { return !queue.empty(); })) return;
+        // Once the server stops, what still waits in line is dropped unanswered rather than carried out.
+        if (!queued.wait(lock, stop, [this] { return !queue.empty(); }) || stop.stop_requested()) return;
         auto [id, request] = std::move(queue.front());
         queue.pop_front();
         lock.unlock();

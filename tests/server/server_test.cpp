@@ -1,5 +1,6 @@
 // The server program from outside, as a stranger or an operator meets it.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -20,6 +21,15 @@ using namespace support;
 using namespace testing;
 
 const std::string board = "Highscore";
+
+/// Starts the server on a file that it must refuse.
+void ExpectRefused(const fs::path& file) {
+    ChildProcess server({BuiltProgram("valmora-server"), "--db", file, "--port", "0"});
+    const std::string complaint = server.ReadLine();
+    EXPECT_THAT(complaint, HasSubstr("cannot run"));
+    // One that started after all would never end by itself.
+    EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
+}
 
 TEST(Server, TurnsBadRequestsDownWithAReasonAndChangesNothing) {
     const BackEnd backEnd(BackEndKind::Server);
@@ -126,6 +136,34 @@ TEST(Server, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
     EXPECT_EQ(running.server->Stop(SIGTERM), 0);
 }
 
+TEST(Server, StopsWithoutCarryingOutTheRequestsStillWaitingInLine) {
+    BackEnd backEnd(BackEndKind::Server);
+    const std::string token = backEnd.Connect()->CreatePlayer().token;
+    // Another program's write keeps the store busy, so that the requests wait in line for it.
+    online::Database other(backEnd.DatabaseFile());
+    other.RunScript("BEGIN IMMEDIATE");
+    const std::string body = R"({"environment": "production", "events": [{"name": "startRun"}]})";
+    const std::string request =
+        Format("POST /v1/events HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", token,
+               body.size(), body);
+    constexpr std::size_t requestCount = 30;
+    std::vector<int> waiting;
+    for (std::size_t i = 0; i < requestCount; ++i) waiting.push_back(SendUnread(backEnd.port, request));
+    // Turned down by the thread that takes requests in, once it has read those that came before.
+    EXPECT_THAT(SendRaw(backEnd.port, "DELETE / HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 405 "));
+
+    // Held past the second that the server gives the requests under way when it stops, and then let go.
+    std::jthread release([&other] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        other.RunScript("ROLLBACK");
+    });
+    EXPECT_EQ(backEnd.server->Stop(SIGTERM), 0);
+    release = {};
+    for (const int socket : waiting) close(socket);
+    // Only those that a worker had taken up went on. Had the others too, a long line would hold up the stop.
+    EXPECT_LT(backEnd.StoredEvents().size(), requestCount / 2);
+}
+
 TEST(Server, AnswersHonestPlayersWhileManySlowClientsHoldConnections) {
     BackEnd backEnd(BackEndKind::Server);
     constexpr int slowCount = 200;
@@ -185,14 +223,30 @@ TEST(Server, KeepsItsFilesFromOtherUsersAndLeavesAFileThatItRefusesAsItWas) {
         create(database);
         const std::string bytes = Files::ReadAllText(file);
 
-        ChildProcess server({BuiltProgram("valmora-server"), "--db", file, "--port", "0"});
-        const std::string complaint = server.ReadLine();
-        EXPECT_THAT(complaint, HasSubstr("cannot run"));
-        // One that started after all would never end by itself.
-        EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
+        ExpectRefused(file);
         EXPECT_TRUE(Files::ReadAllText(file) == bytes);
         EXPECT_FALSE(fs::exists(file.string() + "-wal"));
     }
+}
+
+TEST(Server, LeavesTheJournalThatAnotherProgramLeftBesideItsFileAsItWas) {
+    const BackEnd backEnd(BackEndKind::Server);
+    const fs::path theirs = backEnd.DataFolder() / "theirs.sqlite", file = backEnd.DataFolder() / "left.sqlite";
+    {
+        online::Database database(theirs);
+        database.RunScript(R"(
+            PRAGMA journal_mode = WAL;
+            PRAGMA wal_autocheckpoint = 0;
+            CREATE TABLE recipes (name TEXT, steps TEXT);
+            INSERT INTO recipes VALUES ('bread', 'knead, wait, bake');)");
+        // As that program left them when it crashed, with its last writes still in the journal.
+        for (const char* journal : {"", "-wal"}) fs::copy_file(theirs.string() + journal, file.string() + journal);
+    }
+    const std::string bytes = Files::ReadAllText(file), journal = Files::ReadAllText(file.string() + "-wal");
+
+    ExpectRefused(file);
+    EXPECT_TRUE(Files::ReadAllText(file) == bytes);
+    EXPECT_TRUE(fs::exists(file.string() + "-wal") && Files::ReadAllText(file.string() + "-wal") == journal);
 }
 
 }  // namespace

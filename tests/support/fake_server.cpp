@@ -79,4 +79,15 @@ std::string SendRaw(int port, const std::string& request) {
     return answer;
 }
 
+int SendUnread(int port, const std::string& request) {
+    const int connection = OpenSocket();
+    const sockaddr_in address = Loopback(port);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        !Write(connection, request)) {
+        close(connection);
+        throw std::runtime_error("Cannot send a request.");
+    }
+    return connection;
+}
+
 }  // namespace support

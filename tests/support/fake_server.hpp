@@ -39,5 +39,8 @@ std::string HttpReply(int status, const std::string& body);
 
 /// Sends the bytes as they are, and returns all that comes back.
 std::string SendRaw(int port, const std::string& request);
+/// Sends the bytes as they are and reads nothing. The connection stays open until the socket that is returned is
+/// closed.
+int SendUnread(int port, const std::string& request);
 
 }  // namespace support

@@ -21,16 +21,19 @@ void CheckStatus(sqlite3* database, int status) {
     throw OnlineError(OnlineFailure::Unavailable, reason);
 }
 
-/// Creates a missing file that only the user may read; SQLite gives its journals the same rights. Refuses anything but
-/// a regular file, since reading a pipe or a device would wait for ever or never end.
-void PrepareFile(const std::filesystem::path& file) {
-    const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (created >= 0) {
-        close(created);
-        return;
+/// Creates a missing file that only the user may read, where it may write; SQLite gives its journals the same rights.
+/// Refuses anything but a regular file, since reading a pipe or a device would wait for ever or never end.
+void PrepareFile(const std::filesystem::path& file, DatabaseAccess access) {
+    if (access == DatabaseAccess::ReadWrite) {
+        const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (created >= 0) {
+            close(created);
+            return;
+        }
+        if (errno != EEXIST) return;
     }
     struct stat found {};
-    if (errno == EEXIST && stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+    if (stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
         throw DamagedDatabase(Format("database: {} is not a regular file", file.string()));
     }
 }
@@ -72,10 +75,12 @@ void Rows::Bind(const std::optional<std::string>& value) {
 
 void Rows::Check(int status) const { CheckStatus(sqlite3_db_handle(statement.get()), status); }
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
-    PrepareFile(file);
+Database::Database(const std::filesystem::path& file, DatabaseAccess access) : connection(nullptr, sqlite3_close) {
+    PrepareFile(file, access);
     sqlite3* opened = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags =
+        (access == DatabaseAccess::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+        SQLITE_OPEN_NOMUTEX;
     const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     CheckStatus(opened, status);

@@ -52,11 +52,16 @@ private:
     int boundCount = 0;
 };
 
+/// A connection that may only read never changes the file, not even by folding a journal left beside it into it when
+/// it closes, as one that may write does.
+enum class DatabaseAccess { ReadWrite, ReadOnly };
+
 /// For one thread at a time.
 class Database {
 public:
-    /// Creates the file when it is missing. Throws `DamagedDatabase` for something that is not a regular file.
-    explicit Database(const std::filesystem::path& file);
+    /// Creates the file when it is missing and may be written. Throws `DamagedDatabase` for something that is not a
+    /// regular file.
+    explicit Database(const std::filesystem::path& file, DatabaseAccess access = DatabaseAccess::ReadWrite);
 
     /// Several statements without parameters.
     void RunScript(Sql script);

@@ -72,13 +72,17 @@ LeaderboardEntry ReadEntry(const Rows& row, std::int64_t rank, bool includeMetad
 }  // namespace
 
 Store::Store(const std::filesystem::path& file) : database(file) {
-    // Nothing is written before the file is known to be ours, so that a refused one stays as it was.
-    if (!database.QueryInteger("SELECT quick_check = 'ok' FROM pragma_quick_check")) {
-        throw DamagedDatabase("database: the integrity check failed");
-    }
-    if (database.QueryInteger("SELECT count(*) FROM sqlite_schema") > 0) {
-        // Fails for another program's database, and for tables that only share our names.
-        database.Run("SELECT token_hash, metadata, parameters FROM players, scores, events LIMIT 0");
+    // Nothing is written before the file is known to be ours, so that a refused one stays as it was. Until then the
+    // connection that may write has not touched it.
+    {
+        Database look(file, DatabaseAccess::ReadOnly);
+        if (!look.QueryInteger("SELECT quick_check = 'ok' FROM pragma_quick_check")) {
+            throw DamagedDatabase("database: the integrity check failed");
+        }
+        if (look.QueryInteger("SELECT count(*) FROM sqlite_schema") > 0) {
+            // Fails for another program's database, and for tables that only share our names.
+            look.Run("SELECT token_hash, metadata, parameters FROM players, scores, events LIMIT 0");
+        }
     }
     database.RunScript(settings);
 

@@ -1,6 +1,7 @@
 #include "game/services/persistent_data.hpp"
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/json.hpp"
 #include "engine/os/files.hpp"
@@ -73,34 +74,54 @@ bool Read(const Json& json, std::vector<std::string>& texts) {
     return texts.size() == json.AsArray().size();
 }
 
-/// A list without a known weapon would lock every altar, and no run could start.
-bool KeepKnownWeapons(std::vector<std::string>& names, const std::vector<std::string>& fallback) {
-    const bool allKnown = std::erase_if(names, [](const std::string& name) { return !FindWeaponType(name); }) == 0;
-    if (!names.empty()) return allKnown;
-    names = fallback;
-    return false;
-}
-
 struct Parsed {
     PersistentData data;
-    /// The keys whose value did not read, or not all of it.
+    /// The keys whose value did not read, and which took the value of a new save.
     std::vector<std::string> replaced;
+    /// The lists of which only a part read, and which kept that part.
+    std::vector<std::string> trimmed;
 };
+
+/// A list without a known weapon would lock every altar, and no run could start.
+void KeepKnownWeapons(Parsed& parsed, const std::vector<std::string>& fallback) {
+    const std::string key = "unlockedWeapons";
+    std::vector<std::string>& names = parsed.data.unlockedWeapons;
+    const bool allKnown = std::erase_if(names, [](const std::string& name) { return !FindWeaponType(name); }) == 0;
+    const auto noted = [&key](const std::vector<std::string>& keys) { return std::ranges::count(keys, key) > 0; };
+    if (names.empty()) {
+        names = fallback;
+        std::erase(parsed.trimmed, key);
+        if (!noted(parsed.replaced)) parsed.replaced.push_back(key);
+    } else if (!allKnown && !noted(parsed.trimmed)) {
+        parsed.trimmed.push_back(key);
+    }
+}
 
 /// Missing keys keep what `data` holds, and unknown ones are ignored. Throws `JsonError` when there is no object.
 Parsed Parse(std::string_view text, PersistentData data) {
     const Json record = Json::Parse(text);
     if (!record.IsObject()) throw JsonError("expected an object");
-    Parsed parsed{data, {}};
+    Parsed parsed{data, {}, {}};
     VisitFields(parsed.data, [&](const char* key, auto& field) {
         const Json* value = record.Find(key);
-        if (value && !Read(*value, field)) parsed.replaced.emplace_back(key);
+        if (!value || Read(*value, field)) return;
+        constexpr bool isList = std::is_same_v<std::remove_cvref_t<decltype(field)>, std::vector<std::string>>;
+        (isList && value->IsArray() ? parsed.trimmed : parsed.replaced).emplace_back(key);
     });
-    if (!KeepKnownWeapons(parsed.data.unlockedWeapons, data.unlockedWeapons) &&
-        std::ranges::count(parsed.replaced, "unlockedWeapons") == 0) {
-        parsed.replaced.emplace_back("unlockedWeapons");
-    }
+    KeepKnownWeapons(parsed, data.unlockedWeapons);
     return parsed;
+}
+
+/// As "a, b did not read and took the value of a new save; c did not read in full and kept what did".
+std::string Described(const Parsed& parsed) {
+    const auto listed = [](const std::vector<std::string>& keys, std::string_view fate) {
+        std::string text;
+        for (const std::string& key : keys) text += (text.empty() ? "" : ", ") + key;
+        return text.empty() ? text : text + std::string(fate);
+    };
+    const std::string replaced = listed(parsed.replaced, " did not read and took the value of a new save"),
+                      trimmed = listed(parsed.trimmed, " did not read in full and kept what did");
+    return replaced + (replaced.empty() || trimmed.empty() ? "" : "; ") + trimmed;
 }
 
 }  // namespace
@@ -109,7 +130,7 @@ std::filesystem::path PersistentDataManager::Path() { return Platform::DataFolde
 
 PersistentData PersistentDataManager::Load() {
     try {
-        const PersistentData data = ReadOrMakeWay();
+        const PersistentData data = ReadOrMakeWay(false);
         if (!Files::Exists(Path())) Save(data);
         return data.version < CURRENT_VERSION ? Migrate(data) : data;
     } catch (const FileError& error) {
@@ -125,7 +146,7 @@ void PersistentDataManager::Save(const PersistentData& data) {
 
     try {
         // A file that cannot be read may hold progress that `data` knows nothing of, so it is never replaced.
-        ReadOrMakeWay();
+        ReadOrMakeWay(true);
         // Waiting for the disk costs a frame or more, and the menus often save what is there already.
         if (!Files::Exists(Path()) || Files::ReadSmallFile(Path(), LARGEST_FILE) != text) {
             Files::WriteAllText(Path(), text);
@@ -135,23 +156,28 @@ void PersistentDataManager::Save(const PersistentData& data) {
     }
 }
 
-PersistentData PersistentDataManager::ReadOrMakeWay() {
+PersistentData PersistentDataManager::ReadOrMakeWay(bool mustMakeWay) {
     if (!Files::Exists(Path())) return CreateNewPersistentData();
-    Parsed parsed{CreateNewPersistentData(), {}};
+    Parsed parsed{CreateNewPersistentData(), {}, {}};
     std::string problem;
     try {
         parsed = Parse(Files::ReadSmallFile(Path(), LARGEST_FILE), parsed.data);
-        if (parsed.replaced.empty()) return parsed.data;
-        for (const std::string& key : parsed.replaced) problem += (problem.empty() ? "" : ", ") + key;
-        problem += " did not read and took the value of a new save";
+        problem = Described(parsed);
+        if (problem.empty()) return parsed.data;
     } catch (const JsonError& error) {
         problem = error.what();
     } catch (const OddFile& error) {
         problem = error.what();
     }
     // The file as it was, for whoever wants back what did not read.
-    const std::filesystem::path kept = Files::MoveAside(Path(), ".damaged");
-    Log::Warning(Format("The save is damaged ({}) and was kept as {}", problem, kept.string()));
+    try {
+        const std::filesystem::path kept = Files::MoveAside(Path(), ".damaged");
+        Log::Warning(Format("The save is damaged ({}) and was kept as {}", problem, kept.string()));
+    } catch (const FileError& error) {
+        if (mustMakeWay) throw;
+        // As in a read-only folder, where nothing can be saved either: the file stays as it is.
+        Log::Warning(Format("The save is damaged ({}) and stays as it is. {}", problem, error.what()));
+    }
     return parsed.data;
 }
 

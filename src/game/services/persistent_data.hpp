@@ -42,7 +42,9 @@ private:
 
     static PersistentData CreateNewPersistentData();
     static PersistentData Migrate(PersistentData data);
-    static PersistentData ReadOrMakeWay();
+    /// Moves a damaged file aside. Where it cannot be moved, it throws `FileError` with `mustMakeWay`, and otherwise
+    /// leaves the file where it is and returns what of it reads.
+    static PersistentData ReadOrMakeWay(bool mustMakeWay);
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/services/persistent_data.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -189,9 +192,11 @@ TEST_F(SaveFile, WholeNumbersMayBeWrittenAsDecimalsAndListsLoseOnlyWhatIsNoText)
         change(expected);
         EXPECT_EQ(Saves::Load(), expected);
     }
-    // Only the list that lost something was set aside.
+    // Only the list that lost something was set aside, and it did not take the value of a new save.
     EXPECT_EQ(Kept().size(), 1u);
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("charactersWithWinOnHard did not read")));
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("charactersWithWinOnHard did not read"),
+                                                    testing::Not(testing::HasSubstr("new save")))));
 }
 
 TEST_F(SaveFile, UnknownWeaponsAreDroppedAndNoListLeavesEveryAltarLocked) {
@@ -207,9 +212,10 @@ TEST_F(SaveFile, UnknownWeaponsAreDroppedAndNoListLeavesEveryAltarLocked) {
         expected.unlockedWeapons = unlocked;
         EXPECT_EQ(Saves::Load(), expected) << list;
     }
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("unlockedWeapons did not read"),
-                                               testing::HasSubstr("unlockedWeapons did not read"),
-                                               testing::HasSubstr("unlockedWeapons did not read")));
+    const auto replaced = testing::HasSubstr("unlockedWeapons did not read and took the value of a new save");
+    EXPECT_THAT(warnings, testing::ElementsAre(replaced, replaced,
+                                               testing::AllOf(testing::HasSubstr("unlockedWeapons did not read"),
+                                                              testing::Not(testing::HasSubstr("new save")))));
 }
 
 TEST_F(SaveFile, WhatIsNoSmallRegularFileIsSetAsideAndTheGameStarts) {
@@ -238,6 +244,50 @@ TEST_F(SaveFile, WhatIsNoSmallRegularFileIsSetAsideAndTheGameStarts) {
     }
     EXPECT_THAT(warnings, testing::AllOf(testing::SizeIs(oddities.size()),
                                          testing::Each(testing::HasSubstr("The save is damaged"))));
+}
+
+/// A folder in which no file can be made, moved or removed, not even by the superuser, for as long as this lives.
+class FrozenFolder {
+public:
+    explicit FrozenFolder(const std::filesystem::path& folder)
+        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) return;
+        flags |= FS_IMMUTABLE_FL;
+        frozen = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    FrozenFolder(const FrozenFolder&) = delete;
+    FrozenFolder& operator=(const FrozenFolder&) = delete;
+    ~FrozenFolder() {
+        int flags = 0;
+        if (frozen && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        close(descriptor);
+    }
+
+    /// Not every file system, nor every user, can freeze a folder.
+    bool IsFrozen() const { return frozen; }
+
+private:
+    int descriptor;
+    bool frozen = false;
+};
+
+TEST_F(SaveFile, WhatReadsIsKeptWhereTheDamagedFileCannotBeMovedAside) {
+    const std::string text = ProgressWith("musicVolume", R"("0.5")");
+    Files::WriteAllText(Saves::Path(), text);
+    const FrozenFolder folder(Saves::Path().parent_path());
+    if (!folder.IsFrozen()) GTEST_SKIP() << "the data folder cannot be frozen here";
+
+    PersistentData expected = Progress();
+    expected.musicVolume = 0.2f;
+    EXPECT_EQ(Saves::Load(), expected);
+    EXPECT_EQ(Text(), text);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("musicVolume did not read"),
+                                                              testing::HasSubstr("stays as it is"))));
 }
 
 TEST_F(SaveFile, AnUnreadableOneIsLeftAlone) {
