@@ -156,7 +156,12 @@ HttpServer::HttpServer(engine::online::Service& service, const std::string& host
     for (int i = 0; i < workerCount; ++i) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+    // All are told before any is waited for: a worker that is not told goes on taking requests from the line while
+    // the one before it finishes.
+    for (std::jthread& worker : workers) worker.request_stop();
+    workers.clear();
+}
 
 void HttpServer::ServeUntil(const std::function<bool()>& shouldStop) { reception->ServeUntil(shouldStop); }
 
