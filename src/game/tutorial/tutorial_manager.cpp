@@ -97,7 +97,11 @@ void TutorialManager::HandleFriendMovement() {
 void TutorialManager::PlaceSpeechBubble() {
     const Vec2 wish = mainCamera->WorldToScreen(targetCharacterTransform->Position() + offset);
     speechBubble->MoveToScreenPoint(wish);
-    const Rect bubble = speechBubble->ScreenRect();
+    // Where the wish would put the whole bubble. Its laid-out rectangle may already have been held on the screen, and
+    // so no longer moves with the point that it hangs from.
+    const Vec2 size = speechBubble->ScreenRect().Size();
+    const Vec2 hangsFrom = size * speechBubble->pivot;
+    const Rect bubble{wish - hangsFrom, wish - hangsFrom + size};
 
     const Vec2 player = playerTransform->Position();
     const Rect hero{mainCamera->WorldToScreen(player + heroExtent.min),
@@ -105,7 +109,7 @@ void TutorialManager::PlaceSpeechBubble() {
     const Rect screen = Rect{{}, Screen::Size()}.Grown(-screenMargin * Canvas::Scale());
 
     const Rect placed = PlaceSpeech(bubble, hero.Grown(heroGap * Canvas::Scale()), screen);
-    speechBubble->MoveToScreenPoint(wish + (placed.min - bubble.min));
+    speechBubble->MoveToScreenPoint(placed.min + hangsFrom);
 }
 
 void TutorialManager::WalkToAltar() {

@@ -167,24 +167,31 @@ TEST(LessonSpeech, NeverCoversTheHeroWhereverSheStands) {
     const Rect figure{{-0.9f, -0.2f}, {0.9f, 2.7f}};
     const Vec2 places[] = {{0.f, 0.f},    {0.f, 29.f},    {-29.f, 29.f}, {29.f, 29.f},
                            {29.f, -29.f}, {-29.f, -29.f}, {-29.f, 0.f},  {29.f, 3.f}};
+    // The widest line of the lesson: in a corner it is held on the screen before it can make way.
+    const std::string widest =
+        "Well done! Let's continue. Follow me to the altar and grab a weapon by standing next to it.";
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {720, 1280}}) {
         support::Arena game({.scene = "Tutorial", .app = {.width = width, .height = height}});
         const TutorialManager& lesson = FindObject("TutorialManager")->Require<TutorialManager>();
         ASSERT_TRUE(game.StepUntil([&] { return lesson.tutorialText->text.starts_with("Use WASD"); }, 10.f));
         const Rect screen{{}, Screen::Size()};
 
-        for (const Vec2 place : places) {
-            game.Player().Teleport(place);
-            // Just after the jump the guide is still far away; then it catches up and bobs.
-            for (const float wait : {0.1f, 0.6f, 2.5f, 0.7f}) {
-                game.Step(wait);
-                const Camera& camera = *Camera::Main();
-                const Vec2 at = game.Player().Position();
-                const Rect hero{camera.WorldToScreen(at + figure.min), camera.WorldToScreen(at + figure.max)};
-                const Rect bubble = lesson.speechBubble->ScreenRect();
-                SCOPED_TRACE(Format("{}x{} at ({}, {}) after {} s", width, height, place.x, place.y, wait));
-                EXPECT_FALSE(bubble.Overlaps(hero));
-                EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
+        for (const bool wide : {false, true}) {
+            if (wide) lesson.tutorialText->text = widest;
+            for (const Vec2 place : places) {
+                game.Player().Teleport(place);
+                // Just after the jump the guide is still far away; then it catches up and bobs.
+                for (const float wait : {0.1f, 0.6f, 2.5f, 0.7f}) {
+                    game.Step(wait);
+                    const Camera& camera = *Camera::Main();
+                    const Vec2 at = game.Player().Position();
+                    const Rect hero{camera.WorldToScreen(at + figure.min), camera.WorldToScreen(at + figure.max)};
+                    const Rect bubble = lesson.speechBubble->ScreenRect();
+                    SCOPED_TRACE(Format("{}x{}{} at ({}, {}) after {} s", width, height, wide ? " widest" : "", place.x,
+                                        place.y, wait));
+                    EXPECT_FALSE(bubble.Overlaps(hero));
+                    EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
+                }
             }
         }
     }
