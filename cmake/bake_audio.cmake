@@ -44,7 +44,7 @@ foreach(score IN LISTS scores)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${VALMORA_ASSET_DIR}/music
         COMMAND ${ABC2MIDI} ${score} -silent -o ${work}.mid
         COMMAND ${FLUIDSYNTH} ${fluidsynth_options} --fast-render=${work}.raw ${SOUND_FONT} ${work}.mid
-        COMMAND valmora-synth master ${work}.raw ${work}.wav
+        COMMAND valmora-synth master assets/music/${piece}.abc ${work}.raw ${work}.wav
         COMMAND ${SOX} -R ${work}.wav --compression 4 --comment Title=${piece} ${ogg}
         COMMAND ${CMAKE_COMMAND} -E rm ${work}.raw ${work}.wav
         DEPENDS valmora-synth ${score} ${audio_tools}
