@@ -35,8 +35,7 @@ ParticleSettings Crack() {
     return crack;
 }
 
-/// Drops from above the enemy's head and stops dead on it, knuckles first. It is gone soon after it lands, since a
-/// volley on one boss would otherwise stack a wall of fists over her.
+/// Drops from above the enemy's head and stops dead on it, knuckles first.
 ParticleSettings FallingFist() {
     return {.sprite = Sprites::Get("weapons/faustgottes"),
             .material = Material::Unlit(),
@@ -44,13 +43,12 @@ ParticleSettings FallingFist() {
             .shape = {.center = {0.f, 1.9f}},
             .direction = -90.f,
             .spread = 0.f,
-            .lifetime = 0.24f,
+            .lifetime = 0.34f,
             .speed = 30.f,
             .drag = 16.f,
             .size = 2.3f,
-            .sizeOverLife = {1.3f, 1.f, 0.95f, 0.9f},
-            .colorOverLife = {Color::White(), Color::White(), Color::White().WithAlpha(0.45f),
-                              Color::White().WithAlpha(0.f)},
+            .sizeOverLife = {1.3f, 1.f, 1.f, 0.95f},
+            .colorOverLife = {Color::White(), Color::White(), Color::White(), Color::White().WithAlpha(0.f)},
             .rotation = -90.f};
 }
 
