@@ -74,30 +74,37 @@ float DrawnLightness(const Screenshot& shot, const SpriteRenderer& picture) {
     return lightness[lightness.size() / 2];
 }
 
-TEST(EnemyLook, TheHeroStaysLighterThanAnEnemyInTheFullestFlash) {
-    EnemyArena arena({.app = {.window = WindowMode::Offscreen, .width = 640, .height = 360}});
-    std::vector<Ref<Enemy>> enemies;
-    for (const Template& kind : content::AllEnemyTemplates()) {
-        if (kind.Name() == Symbol("EnemyMaya")) continue;  // she would fill the view
-        const int place = static_cast<int>(enemies.size());
-        Enemy& enemy =
-            arena.Spawn(kind.Name().Text(), {static_cast<float>(place % 6) * 5.f - 12.5f, place < 6 ? 4.f : -7.f});
-        enemy.Stopped = true;
-        enemies.emplace_back(enemy);
-    }
-    arena.Step(1.f);
-
-    for (int blow = 0; blow < 3; ++blow) {
-        for (const Enemy* enemy : enemies) {
-            EnemyArena::HealthOf(*enemy).TakeDamage(EnemyArena::HealthOf(*enemy).GetHealthPoints() / 2,
-                                                    StatisticIdentifierCollection::Base, 1.f);
+TEST(EnemyLook, EveryHeroStaysLighterThanAnEnemyInTheFullestFlash) {
+    for (const char* character : {"Vessamine", "Orion", "Phoenix"}) {
+        EnemyArena arena(
+            {.character = character, .app = {.window = WindowMode::Offscreen, .width = 640, .height = 360}});
+        std::vector<Ref<Enemy>> enemies;
+        for (const Template& kind : content::AllEnemyTemplates()) {
+            if (kind.Name() == Symbol("EnemyMaya")) continue;  // she would fill the view
+            const int place = static_cast<int>(enemies.size());
+            Enemy& enemy =
+                arena.Spawn(kind.Name().Text(), {static_cast<float>(place % 6) * 5.f - 12.5f, place < 6 ? 4.f : -7.f});
+            enemy.Stopped = true;
+            enemies.emplace_back(enemy);
         }
-        arena.StepFrames();
-        const Screenshot shot = Screenshot::Take();
-        const float hero = DrawnLightness(shot, *arena.Player().Child("Sprite")->Get<SpriteRenderer>());
-        for (const Enemy* enemy : enemies) {
-            const SpriteRenderer& body = *enemy->Host().Child("Body")->GetInChildren<SpriteRenderer>();
-            EXPECT_LT(DrawnLightness(shot, body), hero) << enemy->Host().Name() << " after blow " << blow;
+        arena.Step(1.f);
+
+        for (int blow = 0; blow < 3; ++blow) {
+            for (const Enemy* enemy : enemies) {
+                EnemyArena::HealthOf(*enemy).TakeDamage(EnemyArena::HealthOf(*enemy).GetHealthPoints() / 2,
+                                                        StatisticIdentifierCollection::Base, 1.f);
+            }
+            arena.StepFrames();
+            const Screenshot shot = Screenshot::Take();
+            // In play the hero leans, bobs and walks out of the light, which takes up to a sixth off the middle of
+            // the figure: the lead has to be clear, not a hair.
+            constexpr float lead = 0.1f;
+            const float hero = DrawnLightness(shot, *arena.Player().Child("Sprite")->Get<SpriteRenderer>()) - lead;
+            for (const Enemy* enemy : enemies) {
+                const SpriteRenderer& body = *enemy->Host().Child("Body")->GetInChildren<SpriteRenderer>();
+                EXPECT_LT(DrawnLightness(shot, body), hero)
+                    << enemy->Host().Name() << " after blow " << blow << " beside " << character;
+            }
         }
     }
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr Color white = Color::White();
 constexpr Gradient fadeLate{white, white, white, white.WithAlpha(0.f)};
 
+/// Of the same plum as the bleeding wreath: a crimson drop on a crowd would pass for the red of a warning.
 ParticleSettings DrippingBlood(float radius) {
     return {.sprite = Sprites::Get("fx/droplet"),
             .material = Material::Unlit(),
@@ -27,7 +28,7 @@ ParticleSettings DrippingBlood(float radius) {
             .speed = {0.5f, 2.f},
             .gravity = {0.f, -11.f},
             .size = {0.28f, 0.44f},
-            .color = {Color::Hex(0xc43878), Color::Hex(0xa01850)},
+            .color = {Color::Hex(0xa8449c), Color::Hex(0x7a2e82)},
             .colorOverLife = fadeLate};
 }
 

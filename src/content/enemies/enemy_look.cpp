@@ -175,7 +175,7 @@ void EnemyLook::ShowRim() {
 // throbs.
 void EnemyLook::ShowFlash() {
     constexpr float afterglow = 0.05f;
-    constexpr float ceiling = 0.2f;
+    constexpr float ceiling = 0.12f;
     const float throb = 0.35f + 0.15f * std::sin(motion.age * 18.f);
     for (SpriteRenderer* part : parts) {
         const bool warning = part->material.hitEffectColor.g == 0.f;
