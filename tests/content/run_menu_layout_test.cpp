@@ -48,8 +48,9 @@ void ExpectReadable(const RunMenu& game, const std::string& moment, float smalle
         EXPECT_TRUE(screen.Contains(corners[0]) && screen.Contains(corners[1]));
         // No line falls out of the rectangle, though a single one may be a little taller than it.
         EXPECT_LE(lines, std::max(std::size_t{1}, static_cast<std::size_t>((room.y + 1.f) / lineHeight)));
-        if (text->overflow == Text::Overflow::Spill && rect->Host().Name() == "Label")
+        if (text->overflow == Text::Overflow::Spill && rect->Host().Name() == "Label") {
             EXPECT_LE(text->PreferredWidth(), room.x + 1.f);
+        }
     }
     EXPECT_GT(seen, 10) << moment;
 }
