@@ -122,7 +122,9 @@ TEST(RunSetUp, EveryAltarIsInViewOnASquarerOrATallScreen) {
         const Camera& camera = *Camera::Main();
         const Vec2 hero = FindObject("Camera")->Require<CameraRig>().target->Position();
         const Rect figure{camera.WorldToScreen(hero + Vec2{-2.f, -0.6f}), camera.WorldToScreen(hero + Vec2{2.f, 3.f})};
-        if (one.heroToo) EXPECT_TRUE(inView(figure));
+        if (one.heroToo) {
+            EXPECT_TRUE(inView(figure));
+        }
         for (const Rect& altar : altars) EXPECT_FALSE(altar.Overlaps(figure));
     }
 }
