@@ -11,9 +11,14 @@ int main(int count, char** arguments) {
         const auto options = server::Options::Parse({arguments + 1, arguments + count});
         const engine::StopSignals signals;
         engine::online::Store store(options.database);
-        server::HttpServer http(store, options.host, options.port);
+        server::HttpServer http(store, options.host, options.port, {.connectionsPerAddress = options.perAddress},
+                                [&store] { store.GiveUp(); });
         std::cout << "Listening on " << options.host << ", port " << http.Port() << std::endl;
-        http.ServeUntil([&] { return signals.Received(); });
+        http.ServeUntil([&] {
+            // So that a file put in the place of the database soon has no journal of ours beside it.
+            store.LookForMovedFile();
+            return signals.Received();
+        });
         return EXIT_SUCCESS;
     } catch (const std::invalid_argument& error) {
         std::cerr << error.what() << '\n' << server::usage << '\n';

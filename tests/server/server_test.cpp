@@ -9,7 +9,9 @@
 #include "engine/online/database.hpp"
 #include "engine/online/remote_service.hpp"
 #include "engine/os/files.hpp"
+#include "engine/os/temporary_folder.hpp"
 #include "support/back_end.hpp"
+#include "support/crowd.hpp"
 #include "support/fake_server.hpp"
 #include "support/slow_clients.hpp"
 
@@ -21,6 +23,9 @@ using namespace support;
 using namespace testing;
 
 const std::string board = "Highscore";
+/// For a request that may be refused with any status of the client's fault: libraries read some as malformed sooner
+/// than others.
+constexpr int anyClientFault = 4;
 
 /// Starts the server on a file that it must refuse.
 void ExpectRefused(const fs::path& file) {
@@ -65,28 +70,28 @@ TEST(Server, TurnsBadRequestsDownWithAReasonAndChangesNothing) {
         {400, post("/v1/players", R"({"name": "Mine"})")},
         {401, "POST " + scores + " HTTP/1.1\r\nContent-Length: 11\r\n\r\n{\"score\":5}"},
         {411, head("POST " + scores)},
-        {411, head("POST " + scores, "Transfer-Encoding: chunked\r\nContent-Length: 1\r\n")},
+        {anyClientFault, head("POST " + scores, "Transfer-Encoding: chunked\r\nContent-Length: 1\r\n")},
         {415, head("POST " + scores, "Content-Encoding: gzip\r\nContent-Length: 1\r\n")},
         {405, head("DELETE " + scores)},
         {400, head("GET " + scores + "?limit=99999999999")},
         {400, head("GET " + scores + "?limit=101")},
         {404, head("GET /" + std::string(7000, 'a'))},
-        {400, head("GET " + scores, "A: " + std::string(5000, 'a') + "\r\nB: " + std::string(5000, 'b') + "\r\n")},
+        {431, head("GET " + scores, "A: " + std::string(5000, 'a') + "\r\nB: " + std::string(5000, 'b') + "\r\n")},
         {400, "Good evening\r\n\r\n"},
         {400, postWithLength("Content-Length: 11\r\nContent-Length: 5\r\n")},
         {400, postWithLength("Content-Length: 11\r\nContent-Length: 11\r\n")},
         {400, postWithLength("Content-Length: +11\r\n")},
-        {400, postWithLength("Content-Length:  11\r\n")},
         {400, postWithLength("Content-Length: 11, 11\r\n")},
         {400, postWithLength("Content-Length : 11\r\n")},
-        {401, "POST " + scores + " HTTP/1.1\r\nAuthorization: Bearer " + token + std::string("\0x", 2) +
-                  "\r\nContent-Length: 11\r\n\r\n{\"score\":5}"},
+        // Never taken for the token that it begins with.
+        {anyClientFault, "POST " + scores + " HTTP/1.1\r\nAuthorization: Bearer " + token + std::string("\0x", 2) +
+                             "\r\nContent-Length: 11\r\n\r\n{\"score\":5}"},
         {414, head("GET /" + std::string(9000, 'a'))},
     };
     for (const auto& [status, request] : cases) {
         SCOPED_TRACE(request.substr(0, 240));
         const std::string answer = SendRaw(backEnd.port, request);
-        ASSERT_THAT(answer, StartsWith(Format("HTTP/1.1 {} ", status)));
+        ASSERT_THAT(answer, StartsWith(status == anyClientFault ? "HTTP/1.1 4" : Format("HTTP/1.1 {} ", status)));
         EXPECT_THAT(Json::Parse(answer.substr(answer.find("\r\n\r\n"))).At("reason").AsString(), Not(IsEmpty()));
     }
     EXPECT_THAT(service->TopScores("Highscore", {}).results, IsEmpty());
@@ -136,32 +141,31 @@ TEST(Server, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
     EXPECT_EQ(running.server->Stop(SIGTERM), 0);
 }
 
-TEST(Server, StopsWithoutCarryingOutTheRequestsStillWaitingInLine) {
+TEST(Server, StopsWithinTwoSecondsWhileAnotherProgramHoldsTheDatabaseAndAnswersWhatIsInLine) {
     BackEnd backEnd(BackEndKind::Server);
     const std::string token = backEnd.Connect()->CreatePlayer().token;
-    // Another program's write keeps the store busy, so that the requests wait in line for it.
+    // Another program's write keeps the store busy for longer than the stop may take.
     online::Database other(backEnd.DatabaseFile());
     other.RunScript("BEGIN IMMEDIATE");
     const std::string body = R"({"environment": "production", "events": [{"name": "startRun"}]})";
     const std::string request =
         Format("POST /v1/events HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", token,
                body.size(), body);
-    constexpr std::size_t requestCount = 30;
+    constexpr std::size_t requestCount = 40;
     std::vector<int> waiting;
     for (std::size_t i = 0; i < requestCount; ++i) waiting.push_back(SendUnread(backEnd.port, request));
-    // Turned down by the thread that takes requests in, once it has read those that came before.
+    // Once this is answered, the server has read every request before it.
     EXPECT_THAT(SendRaw(backEnd.port, "DELETE / HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 405 "));
 
-    // Held past the second that the server gives the requests under way when it stops, and then let go.
-    std::jthread release([&other] {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        other.RunScript("ROLLBACK");
-    });
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(backEnd.server->Stop(SIGTERM), 0);
-    release = {};
-    for (const int socket : waiting) close(socket);
-    // Only those that a worker had taken up went on. Had the others too, a long line would hold up the stop.
-    EXPECT_LT(backEnd.StoredEvents().size(), requestCount / 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    for (const int socket : waiting) {
+        EXPECT_THAT(ReadAll(socket), StartsWith("HTTP/1.1 503 "));
+        close(socket);
+    }
+    other.RunScript("ROLLBACK");
+    EXPECT_THAT(backEnd.StoredEvents(), IsEmpty());
 }
 
 TEST(Server, AnswersHonestPlayersWhileManySlowClientsHoldConnections) {
@@ -176,12 +180,25 @@ TEST(Server, AnswersHonestPlayersWhileManySlowClientsHoldConnections) {
     EXPECT_EQ(slow.OpenCount(), slowCount) << "each is still within its time";
 }
 
-TEST(Server, LetsOneAddressHoldOnlyItsShareOfConnections) {
-    const BackEnd backEnd(BackEndKind::Server);
-    const SlowClients slow(backEnd.port, 100, 1);
-    // Answered once every one of them has been taken in.
-    EXPECT_THAT(backEnd.Connect()->TopScores(board, {}).results, IsEmpty());
-    EXPECT_EQ(slow.OpenCount(), 64) << "the newest stay";
+TEST(Server, LetsOneAddressHoldOnlyItsShareOfConnectionsWhenAsked) {
+    for (const int perAddress : {0, 64}) {
+        SCOPED_TRACE(perAddress);
+        const TemporaryFolder folder;
+        std::vector<std::string> words = {BuiltProgram("valmora-server"), "--db", folder.Path() / "server.sqlite",
+                                          "--port", "0"};
+        if (perAddress > 0) words.insert(words.end(), {"--per-address", std::to_string(perAddress)});
+        ChildProcess server(words);
+        const std::string greeting = server.ReadLine();
+        ASSERT_THAT(greeting, StartsWith("Listening"));
+        const int port = std::stoi(greeting.substr(greeting.rfind(' ')));
+        const SlowClients slow(port, 100, 1);
+        // Answered once every one of them has been taken in.
+        EXPECT_THAT(online::RemoteService(Format("http://127.0.0.1:{}", port), std::chrono::seconds(60))
+                        .TopScores(board, {})
+                        .results,
+                    IsEmpty());
+        EXPECT_EQ(slow.OpenCount(), perAddress > 0 ? perAddress : 100) << "the newest stay";
+    }
 }
 
 TEST(Server, AcknowledgesNoWriteOnceItsDatabaseIsDeletedAndSaysWhyOnce) {

@@ -21,6 +21,8 @@ public:
     /// Waits for its end. Returns the exit status, or 128 plus the signal that killed it.
     int Wait();
     int Stop(int signal);
+    /// Its process id, while it runs.
+    pid_t Id() const { return id; }
 
 private:
     pid_t id = 0;

@@ -59,10 +59,13 @@ std::unique_ptr<Service> Account::OpenStore() {
     try {
         return std::make_unique<Store>(file);
     } catch (const DamagedDatabase& damage) {
-        const std::string aside = Files::MoveAside(file, ".damaged");
-        // The journal holds the newest scores, and belongs with the file it was written for.
+        // The journal holds the newest scores, and belongs with the file it was written for, even one that is gone.
+        const bool fileLeft = Files::Exists(file);
+        const std::string aside =
+            Files::MoveAside(fileLeft ? file : std::filesystem::path(file.string() + "-wal"), ".damaged");
         std::error_code noJournal;
-        std::filesystem::rename(file.string() + "-wal", aside + "-wal", noJournal);
+        if (fileLeft) std::filesystem::rename(file.string() + "-wal", aside + "-wal", noJournal);
+        std::filesystem::rename(file.string() + "-shm", (fileLeft ? aside : aside + "-index") + "-shm", noJournal);
         Note(Format("The damaged leaderboard was set aside as {} ({})", aside, damage.what()));
         return std::make_unique<Store>(file);
     }

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "engine/core/format.hpp"
 
 namespace engine::online {
@@ -12,6 +14,8 @@ namespace {
 
 /// How long to wait while another process, such as a second copy of the game, writes.
 constexpr int lockPatienceMilliseconds = 2000;
+constexpr int lockRetryMilliseconds = 5;
+constexpr std::array<const char*, 2> journalSuffixes = {"-wal", "-shm"};
 
 void CheckStatus(sqlite3* database, int status) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
@@ -24,6 +28,22 @@ void CheckStatus(sqlite3* database, int status) {
 /// Creates a missing file that only the user may read, where it may write; SQLite gives its journals the same rights.
 /// Refuses anything but a regular file, since reading a pipe or a device would wait for ever or never end.
 void PrepareFile(const std::filesystem::path& file, DatabaseAccess access) {
+    struct stat found {};
+    const bool fileExists = stat(file.c_str(), &found) == 0;
+    for (const char* suffix : journalSuffixes) {
+        const std::string journal = file.string() + suffix;
+        struct stat journalFound {};
+        if (access == DatabaseAccess::ReadOnly || lstat(journal.c_str(), &journalFound) != 0) continue;
+        if (!fileExists) {
+            throw DamagedDatabase(
+                Format("database: {} lies beside no database and may hold the last writes of one; "
+                       "put its database back beside it, or move it away",
+                       journal));
+        }
+        const int opened = S_ISREG(journalFound.st_mode) ? open(journal.c_str(), O_RDWR | O_CLOEXEC) : -1;
+        if (opened < 0) throw DamagedDatabase(Format("database: {} cannot be read and written", journal));
+        close(opened);
+    }
     if (access == DatabaseAccess::ReadWrite) {
         const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (created >= 0) {
@@ -32,7 +52,6 @@ void PrepareFile(const std::filesystem::path& file, DatabaseAccess access) {
         }
         if (errno != EEXIST) return;
     }
-    struct stat found {};
     if (stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
         throw DamagedDatabase(Format("database: {} is not a regular file", file.string()));
     }
@@ -75,7 +94,21 @@ void Rows::Bind(const std::optional<std::string>& value) {
 
 void Rows::Check(int status) const { CheckStatus(sqlite3_db_handle(statement.get()), status); }
 
-Database::Database(const std::filesystem::path& file, DatabaseAccess access) : connection(nullptr, sqlite3_close) {
+namespace {
+
+/// Waits a while for another program's lock, unless the database has been given up.
+int WaitForLock(void* givenUp, int attempts) {
+    if (*static_cast<std::atomic<bool>*>(givenUp) || attempts * lockRetryMilliseconds >= lockPatienceMilliseconds) {
+        return 0;
+    }
+    sqlite3_sleep(lockRetryMilliseconds);
+    return 1;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& path, DatabaseAccess access)
+    : file(path), connection(nullptr, sqlite3_close) {
     PrepareFile(file, access);
     sqlite3* opened = nullptr;
     const int flags =
@@ -84,7 +117,13 @@ Database::Database(const std::filesystem::path& file, DatabaseAccess access) : c
     const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     CheckStatus(opened, status);
-    sqlite3_busy_timeout(opened, lockPatienceMilliseconds);
+    sqlite3_busy_handler(opened, WaitForLock, givenUp.get());
+}
+
+Database::~Database() {
+    // Closing would fold the journal, found by its name, into the file that is gone, and then remove it: that name may
+    // by now be another file's journal. The process lets go of it when it ends.
+    if (moved) static_cast<void>(connection.release());
 }
 
 void Database::RunScript(Sql script) {
@@ -92,9 +131,37 @@ void Database::RunScript(Sql script) {
 }
 
 bool Database::HasMoved() {
-    int moved = 0;
-    const int status = sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    return status != SQLITE_OK || moved != 0;
+    if (moved) return true;
+    int hasMoved = 0;
+    const int status = sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+    if (status == SQLITE_OK && hasMoved == 0) {
+        RememberJournals();
+        return false;
+    }
+    moved = true;
+    struct stat found {};
+    if (stat(file.c_str(), &found) != 0) return true;
+    for (const Journal& journal : journals) {
+        struct stat now {};
+        if (stat(journal.path.c_str(), &now) == 0 && now.st_dev == journal.device && now.st_ino == journal.inode) {
+            unlink(journal.path.c_str());
+        }
+    }
+    return true;
+}
+
+void Database::GiveUp() {
+    *givenUp = true;
+    sqlite3_interrupt(connection.get());
+}
+
+void Database::RememberJournals() {
+    journals.clear();
+    for (const char* suffix : journalSuffixes) {
+        const std::string path = file.string() + suffix;
+        struct stat found {};
+        if (stat(path.c_str(), &found) == 0) journals.push_back({path, found.st_dev, found.st_ino});
+    }
 }
 
 Transaction::~Transaction() {

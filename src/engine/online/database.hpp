@@ -1,12 +1,16 @@
 /// The little of SQLite that the store needs. SQL is always a literal, and values reach it only as bound parameters.
 #pragma once
 
+#include <sys/types.h>
+
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/online/online_error.hpp"
 
@@ -56,12 +60,15 @@ private:
 /// it closes, as one that may write does.
 enum class DatabaseAccess { ReadWrite, ReadOnly };
 
-/// For one thread at a time.
+/// For one thread at a time, but for `GiveUp`.
 class Database {
 public:
     /// Creates the file when it is missing and may be written. Throws `DamagedDatabase` for something that is not a
-    /// regular file.
+    /// regular file, and, where it may write, for a journal that lies beside no database or cannot be used: that one
+    /// may hold the last writes of another file, so it is left as it is.
     explicit Database(const std::filesystem::path& file, DatabaseAccess access = DatabaseAccess::ReadWrite);
+    Database(Database&&) = default;
+    ~Database();
 
     /// Several statements without parameters.
     void RunScript(Sql script);
@@ -87,12 +94,31 @@ public:
     }
 
     /// Whether the path no longer names the file that is open, as when it was deleted. What is written then is lost.
+    /// Once it has, the journals belong to a file that is gone: those of this connection that lie beside a file put
+    /// in its place are removed, and none is ever again written, folded in or removed by name, so that the new file
+    /// is read as it is. A journal beside no file is kept, since it may hold what was last acknowledged.
     bool HasMoved();
+
+    /// From any thread: what runs now is interrupted, and from now on nothing waits for another program's lock. Each
+    /// fails with an `OnlineError`.
+    void GiveUp();
 
 private:
     friend class Transaction;
 
+    struct Journal {
+        std::string path;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
+    void RememberJournals();
+
+    std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::unique_ptr<std::atomic<bool>> givenUp = std::make_unique<std::atomic<bool>>(false);
+    std::vector<Journal> journals;
+    bool moved = false;
 };
 
 /// Takes back what was written during its life, unless it was committed.

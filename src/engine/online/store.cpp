@@ -159,6 +159,11 @@ void Store::AddEvents(const std::string& token, const std::string& environment,
     transaction.Commit();
 }
 
+void Store::LookForMovedFile() {
+    const std::unique_lock lock(mutex, std::try_to_lock);
+    if (lock.owns_lock()) database.HasMoved();
+}
+
 void Store::CheckFileInPlace() {
     if (database.HasMoved()) {
         throw OnlineError(OnlineFailure::Unavailable,

@@ -23,6 +23,11 @@ public:
     void AddEvents(const std::string& token, const std::string& environment,
                    const std::vector<AnalyticsEvent>& events) override;
 
+    /// Sees whether the file is still where it was, unless a call is under way. See `Database::HasMoved`.
+    void LookForMovedFile();
+    /// From any thread, when the calls under way must end soon: they and all later ones may fail.
+    void GiveUp() { database.GiveUp(); }
+
 private:
     /// Refuses to acknowledge a write that would go to a file nobody can open again.
     void CheckFileInPlace();

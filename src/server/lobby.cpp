@@ -1,0 +1,117 @@
+#include "server/lobby.hpp"
+
+#include <ranges>
+
+#include "server/connection.hpp"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+using boost::system::error_code;
+
+template <class Pointer>
+bool IsArriving(const Pointer& connection) {
+    return connection->Stage() == Connection::Phase::Receiving;
+}
+
+}  // namespace
+
+Lobby::Lobby(asio::ip::tcp::acceptor listening, ServerLimits wanted, Line& workers)
+    : limits(wanted), line(workers), acceptor(std::move(listening)), pause(acceptor.get_executor()) {}
+
+Lobby::~Lobby() = default;
+
+void Lobby::Start() { Accept(); }
+
+void Lobby::Stop() {
+    stopping = true;
+    error_code ignored;
+    acceptor.close(ignored);
+    pause.cancel();
+    const std::vector<std::shared_ptr<Connection>> all(connections.begin(), connections.end());
+    for (const std::shared_ptr<Connection>& connection : all) connection->Stop();
+}
+
+void Lobby::Accept() {
+    if (stopping || accepting) return;
+    accepting = true;
+    acceptor.async_accept([this](error_code error, asio::ip::tcp::socket socket) {
+        accepting = false;
+        if (stopping) return;
+        if (!error) {
+            Take(std::move(socket));
+        } else if (error != asio::error::no_descriptors || !MakeRoom(connections)) {
+            // Out of descriptors with none to spare, or a fault of the moment: the newcomers wait in the queue.
+            pause.expires_after(std::chrono::milliseconds(10));
+            pause.async_wait([this](error_code) { Accept(); });
+            return;
+        }
+        // At the bound, only while there is a connection that can make room; otherwise once one has ended.
+        if (connections.size() < limits.connections ||
+            std::ranges::any_of(connections, IsArriving<std::shared_ptr<Connection>>))
+            Accept();
+    });
+}
+
+void Lobby::Take(asio::ip::tcp::socket socket) {
+    const auto connection = std::make_shared<Connection>(std::move(socket), *this);
+    const auto neighbours = byAddress.find(connection->Address());
+    const bool crowded = limits.connectionsPerAddress > 0 && neighbours != byAddress.end() &&
+                         neighbours->second.size() >= limits.connectionsPerAddress && !MakeRoom(neighbours->second);
+    const bool full = connections.size() >= limits.connections && !MakeRoom(connections);
+
+    connection->place = connections.insert(connections.end(), connection);
+    std::list<Connection*>& sameAddress = byAddress[connection->Address()];
+    connection->placeAmongNeighbours = sameAddress.insert(sameAddress.end(), connection.get());
+    // Whatever the newcomer has sent, it reads why it was turned down.
+    if (crowded) return connection->TurnDown("too many connections from one address");
+    if (full) return connection->TurnDown("the server is full");
+    connection->Start();
+}
+
+template <class Connections>
+bool Lobby::MakeRoom(const Connections& among) {
+    for (const auto& connection : among) {
+        if (!IsArriving(connection)) continue;
+        connection->Drop();
+        return true;
+    }
+    return false;
+}
+
+void Lobby::Leave(Connection& connection) {
+    const std::shared_ptr<Connection> kept = *connection.place;
+    const auto neighbours = byAddress.find(connection.Address());
+    neighbours->second.erase(connection.placeAmongNeighbours);
+    if (neighbours->second.empty()) byAddress.erase(neighbours);
+    connections.erase(connection.place);
+    if (connections.size() < limits.connections) Accept();
+}
+
+bool Lobby::Reserve(Connection& connection) {
+    if (heldBytes + connection.BodyLength() <= limits.heldBytes) {
+        heldBytes += connection.BodyLength();
+        return true;
+    }
+    waitingForRoom.push_back(connection.weak_from_this());
+    return false;
+}
+
+void Lobby::Release(std::size_t bytes) {
+    heldBytes -= bytes;
+    // The first that fit go on; a small body need not wait behind a large one.
+    for (auto waiting = waitingForRoom.begin(); waiting != waitingForRoom.end();) {
+        const std::shared_ptr<Connection> connection = waiting->lock();
+        if (connection && IsArriving(connection) && heldBytes + connection->BodyLength() > limits.heldBytes) {
+            ++waiting;
+            continue;
+        }
+        waiting = waitingForRoom.erase(waiting);
+        if (!connection || !IsArriving(connection)) continue;
+        heldBytes += connection->BodyLength();
+        connection->Admit();
+    }
+}
+
+}  // namespace server
