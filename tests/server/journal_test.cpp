@@ -53,8 +53,10 @@ TEST(Server, RefusesToStartBesideAJournalOfNoDatabaseAndKeepsIt) {
     const std::string bytes = Files::ReadAllText(journal);
 
     ChildProcess server({BuiltProgram("valmora-server"), "--db", backEnd.DatabaseFile(), "--port", "0"});
-    EXPECT_THAT(server.ReadLine(), AllOf(HasSubstr("cannot run"), HasSubstr(journal)));
-    EXPECT_EQ(server.Wait(), 1);
+    const std::string complaint = server.ReadLine();
+    EXPECT_THAT(complaint, AllOf(HasSubstr("cannot run"), HasSubstr(journal)));
+    // One that started after all would never end by itself.
+    EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
     EXPECT_TRUE(Files::ReadAllText(journal) == bytes);
     EXPECT_FALSE(fs::exists(backEnd.DatabaseFile()));
 }
@@ -68,8 +70,9 @@ TEST(Server, NamesAJournalThatItCannotUse) {
     fs::create_directory(index);
 
     ChildProcess server({BuiltProgram("valmora-server"), "--db", backEnd.DatabaseFile(), "--port", "0"});
-    EXPECT_THAT(server.ReadLine(), AllOf(HasSubstr("cannot run"), HasSubstr(index)));
-    EXPECT_EQ(server.Wait(), 1);
+    const std::string complaint = server.ReadLine();
+    EXPECT_THAT(complaint, AllOf(HasSubstr("cannot run"), HasSubstr(index)));
+    EXPECT_EQ(complaint.starts_with("Listening") ? server.Stop(SIGKILL) : server.Wait(), 1);
     EXPECT_TRUE(fs::is_directory(index));
 }
 

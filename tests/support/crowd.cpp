@@ -199,6 +199,22 @@ std::string ScoreRequest(const std::string& token, int score, std::size_t bodyBy
 
 std::string TopScoresRequest() { return "GET /v1/boards/Highscore/scores HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"; }
 
+int ConnectFrom(int port, int address) {
+    const auto at = [](std::uint32_t host, int port) {
+        return sockaddr_in{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(host)}};
+    };
+    const sockaddr_in own = at(INADDR_LOOPBACK + address, 0), server = at(INADDR_LOOPBACK, port);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    if (connection < 0 || bind(connection, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
+        connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+        close(connection);
+        return -1;
+    }
+    return connection;
+}
+
 std::string ReadAll(int socket) {
     std::string all;
     std::array<char, 4096> block;

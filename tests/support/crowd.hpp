@@ -50,6 +50,9 @@ std::string NewPlayerRequest();
 std::string ScoreRequest(const std::string& token, int score, std::size_t bodyBytes = 0);
 std::string TopScoresRequest();
 
+/// A blocking connection from 127.0.0.1 for 0, and from 127.0.0.2 and up for 1 and up. -1 when it fails.
+int ConnectFrom(int port, int address);
+
 /// What the other end sends until it closes.
 std::string ReadAll(int socket);
 
