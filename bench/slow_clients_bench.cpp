@@ -1,6 +1,6 @@
-// Honest players on a server that 1,000 slow clients keep busy, each from a loopback address of its own and each
-// sending a byte every 3 seconds, and connecting again whenever the server has answered or closed it. Then the server
-// is asked to stop while they are all still there.
+// Honest players on a server that 1,000 slow clients keep busy, all from 127.0.0.1 or each from an address of its own,
+// each sending a byte every 3 seconds, and connecting again whenever the server has answered or closed it. Then the
+// server is asked to stop while they are all still there.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -33,7 +33,9 @@ void SlowClientsBesideHonestOnes(benchmark::State& state) {
     setrlimit(RLIMIT_NOFILE, &limit);
 
     support::BackEnd backEnd(support::BackEndKind::Server);
-    auto slow = std::make_unique<support::SlowClients>(backEnd.port, slowCount);
+    // From 127.0.0.1 itself, beside the honest player, or each from an address of its own.
+    const bool fromOwnAddress = state.range(0) == 1;
+    auto slow = std::make_unique<support::SlowClients>(backEnd.port, slowCount, 0, fromOwnAddress);
     // How many were held open, counted every 50 ms before those that were answered connect again.
     double openSum = 0;
     int openCounts = 0;
@@ -90,7 +92,7 @@ void SlowClientsBesideHonestOnes(benchmark::State& state) {
     state.counters["exit_status"] = status;
 }
 
-BENCHMARK(SlowClientsBesideHonestOnes)->Iterations(requestCount)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SlowClientsBesideHonestOnes)->Arg(1)->Arg(slowCount)->Iterations(requestCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine::online

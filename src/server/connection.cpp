@@ -106,6 +106,10 @@ void Connection::Start() {
     ReadHead();
 }
 
+Connection::Clock::duration Connection::ArrivingFor() const {
+    return Clock::now() - (deadline - lobby.limits.patience);
+}
+
 void Connection::TurnDown(const std::string& reason) { Send(Refusal(503, reason)); }
 
 void Connection::Drop() {

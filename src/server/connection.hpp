@@ -39,6 +39,7 @@ public:
     Phase Stage() const { return phase; }
     const std::string& Address() const { return address; }
     std::size_t BodyLength() const { return bodyLength; }
+    std::chrono::steady_clock::duration ArrivingFor() const;
 
     /// Where the lobby keeps it.
     std::list<std::shared_ptr<Connection>>::iterator place;

@@ -10,9 +10,18 @@ namespace {
 namespace asio = boost::asio;
 using boost::system::error_code;
 
+/// A connection only just accepted may have sent all of its request already: only one that has taken this long over it
+/// gives way to a newcomer.
+constexpr std::chrono::seconds slowAfter{1};
+
 template <class Pointer>
 bool IsArriving(const Pointer& connection) {
     return connection->Stage() == Connection::Phase::Receiving;
+}
+
+template <class Pointer>
+bool IsSlow(const Pointer& connection) {
+    return IsArriving(connection) && connection->ArrivingFor() >= slowAfter;
 }
 
 }  // namespace
@@ -47,10 +56,12 @@ void Lobby::Accept() {
             pause.async_wait([this](error_code) { Accept(); });
             return;
         }
-        // At the bound, only while there is a connection that can make room; otherwise once one has ended.
+        // At the bound, only while a slow connection can make room; otherwise the newcomers wait in the kernel's queue
+        // until one has ended.
         if (connections.size() < limits.connections ||
-            std::ranges::any_of(connections, IsArriving<std::shared_ptr<Connection>>))
+            std::ranges::any_of(connections, IsSlow<std::shared_ptr<Connection>>)) {
             Accept();
+        }
     });
 }
 
@@ -73,7 +84,7 @@ void Lobby::Take(asio::ip::tcp::socket socket) {
 template <class Connections>
 bool Lobby::MakeRoom(const Connections& among) {
     for (const auto& connection : among) {
-        if (!IsArriving(connection)) continue;
+        if (!IsSlow(connection)) continue;
         connection->Drop();
         return true;
     }

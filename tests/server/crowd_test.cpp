@@ -105,6 +105,7 @@ TEST(Server, SaysContinueOnceAndOnlyToABodyThatIsWelcome) {
 }
 
 TEST(Server, TurnsAwayWhatItCannotServeSoonAndDoesNothingForClientsThatLeft) {
+    RaiseOpenFileLimit();
     const BackEnd backEnd(BackEndKind::Server);
     const std::string token = backEnd.Connect()->CreatePlayer().token;
     const std::string body = R"({"environment": "production", "events": [{"name": "startRun"}]})";
@@ -118,7 +119,8 @@ TEST(Server, TurnsAwayWhatItCannotServeSoonAndDoesNothingForClientsThatLeft) {
     for (int i = 0; i < 20; ++i) leaving.push_back(SendUnread(backEnd.port, request));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     for (const int socket : leaving) close(socket);
-    for (int i = 0; i < 300; ++i) staying.push_back(SendUnread(backEnd.port, request));
+    // More than the line holds.
+    for (int i = 0; i < 1100; ++i) staying.push_back(SendUnread(backEnd.port, request));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     other.RunScript("ROLLBACK");
 

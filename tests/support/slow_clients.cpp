@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,8 +23,8 @@ bool IsOver(int socket) {
 
 }  // namespace
 
-SlowClients::SlowClients(int serverPort, int count, int addresses)
-    : port(serverPort), addressCount(addresses > 0 ? addresses : count), sockets(count, -1) {
+SlowClients::SlowClients(int serverPort, int count, int addresses, bool ownAddress)
+    : port(serverPort), addressCount(addresses > 0 ? addresses : count), fromOwnAddress(ownAddress), sockets(count, -1) {
     for (int client = 0; client < count; ++client) Open(client);
 }
 
@@ -33,6 +34,10 @@ SlowClients::~SlowClients() {
 
 void SlowClients::Drip() {
     for (const int socket : sockets) send(socket, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+void SlowClients::DripHeader() {
+    for (const int socket : sockets) send(socket, "a:b\r\n", 5, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 void SlowClients::Replace() {
@@ -55,7 +60,7 @@ void SlowClients::Open(int client) {
     const auto address = [](std::uint32_t host, int port) {
         return sockaddr_in{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(host)}};
     };
-    const sockaddr_in own = address(INADDR_LOOPBACK + 1 + client % addressCount, 0),
+    const sockaddr_in own = address(fromOwnAddress ? INADDR_LOOPBACK : INADDR_LOOPBACK + 1 + client % addressCount, 0),
                       server = address(INADDR_LOOPBACK, port);
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
