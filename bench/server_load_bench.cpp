@@ -73,6 +73,7 @@ void Report(benchmark::State& state, const CrowdOutcome& outcome) {
     state.counters["busy_503"] = outcome.busy;
     state.counters["busy_without_retry_after"] = outcome.busy - outcome.busyWithRetryAfter;
     state.counters["refused_other"] = outcome.refused;
+    state.counters["of_them_408"] = outcome.tooSlow;
     state.counters["broken"] = outcome.broken;
     state.counters["unanswered"] = outcome.unanswered;
     state.counters["answered_per_s"] = outcome.Answered() / std::max(outcome.seconds, 1e-9);
@@ -86,9 +87,12 @@ void ClientsThatSendOneAfterAnother(benchmark::State& state) {
     support::RaiseOpenFileLimit();
     support::BackEnd backEnd(support::BackEndKind::Server);
     for (auto _ : state) {
-        Report(state, support::RunCrowd(backEnd.port, {.clients = 200, .requestsEach = 100,
-                                                       .addresses = Addresses(state), .limit = 240s,
-                                                       .request = [](int, int) { return support::TopScoresRequest(); }}));
+        Report(state,
+               support::RunCrowd(backEnd.port, {.clients = 200,
+                                                .requestsEach = 100,
+                                                .addresses = Addresses(state),
+                                                .limit = 240s,
+                                                .request = [](int, int) { return support::TopScoresRequest(); }}));
     }
 }
 
@@ -97,9 +101,12 @@ void NewPlayers(benchmark::State& state) {
     support::BackEnd backEnd(support::BackEndKind::Server);
     const auto spread = std::chrono::milliseconds(state.range(1));
     for (auto _ : state) {
-        Report(state, support::RunCrowd(backEnd.port, {.clients = 10'000, .addresses = Addresses(state),
-                                                       .spread = spread, .limit = spread + 120s,
-                                                       .request = [](int, int) { return support::NewPlayerRequest(); }}));
+        Report(state,
+               support::RunCrowd(backEnd.port, {.clients = 10'000,
+                                                .addresses = Addresses(state),
+                                                .spread = spread,
+                                                .limit = spread + 120s,
+                                                .request = [](int, int) { return support::NewPlayerRequest(); }}));
     }
 }
 
@@ -110,9 +117,10 @@ void LargeBodiesBesideAnHonestPlayer(benchmark::State& state) {
     for (auto _ : state) {
         HonestPlayer honest(backEnd.Address());
         const CrowdOutcome outcome = support::RunCrowd(
-            backEnd.port, {.clients = 4096, .addresses = Addresses(state), .limit = 120s, .request = [&](int client, int) {
-                               return support::ScoreRequest(token, client, 256 * 1024);
-                           }});
+            backEnd.port,
+            {.clients = 4096, .addresses = Addresses(state), .limit = 120s, .request = [&](int client, int) {
+                 return support::ScoreRequest(token, client, 256 * 1024);
+             }});
         honest.Report(state);
         Report(state, outcome);
         state.counters["server_peak_MB"] = PeakMegabytes(backEnd.server->Id());
@@ -143,7 +151,12 @@ void DrippingHeadsBesideAnHonestPlayer(benchmark::State& state) {
 }
 
 BENCHMARK(ClientsThatSendOneAfterAnother)->Arg(1)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(NewPlayers)->Args({1, 0})->Args({10'000, 0})->Args({1, 60'000})->Args({10'000, 60'000})->Iterations(1)
+BENCHMARK(NewPlayers)
+    ->Args({1, 0})
+    ->Args({10'000, 0})
+    ->Args({1, 60'000})
+    ->Args({10'000, 60'000})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(DrippingHeadsBesideAnHonestPlayer)->Arg(1)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeBodiesBesideAnHonestPlayer)->Arg(1)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -92,7 +92,12 @@ void SlowClientsBesideHonestOnes(benchmark::State& state) {
     state.counters["exit_status"] = status;
 }
 
-BENCHMARK(SlowClientsBesideHonestOnes)->Arg(1)->Arg(slowCount)->Iterations(requestCount)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SlowClientsBesideHonestOnes)
+    ->Arg(1)
+    ->Arg(slowCount)
+    ->Iterations(requestCount)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine::online

@@ -54,13 +54,13 @@ std::string Decoded(std::string_view text, bool plusIsSpace) {
     return decoded;
 }
 
-Request Translate(const http::request<http::string_body>& message) {
+Request Translate(http::request<http::string_body>& message) {
     constexpr std::string_view scheme = "Bearer ";
     const std::string_view target = View(message.target());
     const std::size_t questionMark = target.find('?');
     Request request{.method = std::string(View(message.method_string())),
                     .path = Decoded(target.substr(0, questionMark), false),
-                    .body = message.body()};
+                    .body = std::move(message.body())};
     if (questionMark != std::string_view::npos) {
         std::string_view query = target.substr(questionMark + 1);
         while (!query.empty()) {
@@ -116,6 +116,15 @@ void Connection::Drop() {
     if (phase == Phase::Receiving) Close();
 }
 
+void Connection::GiveWay() {
+    if (phase != Phase::Receiving) return;
+    if (buffer.size() == 0 && !parser.got_some()) return Close();
+    // The read under way ends unheard.
+    error_code ignored;
+    socket.cancel(ignored);
+    Send(Refusal(503, "the server is full"));
+}
+
 void Connection::Stop() {
     if (phase == Phase::Receiving) return Close();
     if (phase == Phase::InLine && job->Withdraw()) Send(Refusal(503, "the server is stopping"));
@@ -142,7 +151,8 @@ void Connection::OnHead(error_code error) {
 
     bodyLength = parser.content_length().value_or(0);
     if (bodyLength == 0) return Hand();
-    if (lobby.Reserve(*this)) Admit();
+    if (lobby.Reserve(*this)) return Admit();
+    buffer.shrink_to_fit();
 }
 
 std::optional<Answer> Connection::Screen() const {
@@ -190,6 +200,7 @@ void Connection::OnBody(error_code error) {
 
 void Connection::Hand() {
     phase = Phase::InLine;
+    buffer = {};
     owesAnswer = true;
     lobby.CountOwed(1);
     const auto deliver = [self = shared_from_this()](std::optional<Answer> answer) {
@@ -206,6 +217,8 @@ void Connection::Hand() {
 
 void Connection::OnDeadline() {
     if (phase == Phase::Receiving) {
+        // Not the client's fault.
+        if (WaitsForRoom()) return GiveWay();
         if (buffer.size() == 0 && !parser.got_some()) return Close();
         // The read under way ends unheard.
         error_code ignored;
@@ -219,6 +232,7 @@ void Connection::OnDeadline() {
 
 void Connection::Send(const Answer& answer) {
     phase = Phase::Answering;
+    LetGo();
     job.reset();
     timer.expires_after(lobby.limits.answerPatience);
     timer.async_wait([self = shared_from_this()](error_code error) {
@@ -249,6 +263,10 @@ void Connection::Linger() {
     });
 }
 
+void Connection::LetGo() {
+    if (std::exchange(held, false)) lobby.LetGo();
+}
+
 void Connection::Settle() {
     if (std::exchange(owesAnswer, false)) lobby.CountOwed(-1);
     if (std::exchange(holdsBytes, false)) lobby.Release(bodyLength);
@@ -260,6 +278,7 @@ void Connection::Close() {
     phase = Phase::Closed;
     job.reset();
     Settle();
+    LetGo();
     error_code ignored;
     timer.cancel();
     socket.close(ignored);

@@ -31,6 +31,11 @@ public:
     void TurnDown(const std::string& reason);
     /// Ends it without an answer. For a request that has not arrived whole.
     void Drop();
+    /// Makes room for a newcomer: a request that has not arrived whole is answered 503, or dropped if nothing of it
+    /// has come.
+    void GiveWay();
+    /// Its head has come, and its body waits for room.
+    bool WaitsForRoom() const { return phase == Phase::Receiving && bodyLength > 0 && !holdsBytes; }
     /// Its share of the bytes held, once there is room for its body.
     void Admit();
     /// What is in line is answered 503; what is still arriving is dropped.
@@ -60,6 +65,8 @@ private:
     void Close();
     /// Whether an answer is owed, and bytes are held, for its request.
     void Settle();
+    /// Once it has left the lobby's count of connections held.
+    void LetGo();
 
     boost::asio::ip::tcp::socket socket;
     Lobby& lobby;
@@ -72,6 +79,7 @@ private:
     std::size_t bodyLength = 0;
     bool holdsBytes = false;
     bool owesAnswer = false;
+    bool held = true;
     std::shared_ptr<Job> job;
     std::array<char, 4096> discarded{};
 };

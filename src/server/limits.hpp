@@ -7,15 +7,16 @@
 namespace server {
 
 struct ServerLimits {
-    /// Held at once. Past it, the oldest connection whose request has taken over a second to arrive, and is still
-    /// arriving, makes room; while there is none, newcomers wait in the kernel's queue until a connection ends.
-    std::size_t connections = 4096;
+    /// Whose requests are arriving or in line at once. Past it, the oldest connection whose request has taken over a
+    /// second to arrive, or whose body waits for room, gives way with a 503; while there is none, newcomers wait in the
+    /// kernel's queue. Answers being written are bounded by their time and by the descriptors.
+    std::size_t connections = 8192;
     /// Of them from one address, by the same rule, but a newcomer that finds no room is answered 503; 0 for no bound.
     std::size_t connectionsPerAddress = 0;
     /// Of bodies, from when their length is announced until they are answered. A body waits, unread, for its room.
-    std::size_t heldBytes = 64 << 20;
+    std::size_t heldBytes = 32 << 20;
     /// Whole requests waiting for a worker. Past it, a request is answered 503 at once.
-    std::size_t waiting = 1024;
+    std::size_t waiting = 256;
     /// For the whole request, from the moment it is accepted until a worker takes it up.
     std::chrono::milliseconds patience{5000};
     /// For an answer to be taken, counted from when it is ready.

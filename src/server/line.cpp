@@ -8,6 +8,9 @@ namespace server {
 namespace {
 
 /// A client that has closed its end, or whose connection has failed, can read no answer.
+/// Beyond this a body is large.
+constexpr std::size_t lightBodyBytes = 4096;
+
 bool ClientGone(int socket) {
     char byte = 0;
     const ssize_t count = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
@@ -31,6 +34,7 @@ Line::~Line() {
 bool Line::Add(std::shared_ptr<Job> job) {
     {
         const std::scoped_lock lock(mutex);
+        std::deque<std::shared_ptr<Job>>& jobs = job->request.body.size() > lightBodyBytes ? heavy : light;
         if (closed || jobs.size() >= most) return false;
         jobs.push_back(std::move(job));
     }
@@ -41,13 +45,15 @@ bool Line::Add(std::shared_ptr<Job> job) {
 void Line::Close() {
     const std::scoped_lock lock(mutex);
     closed = true;
-    jobs.clear();
+    light.clear();
+    heavy.clear();
 }
 
 void Line::Work(std::stop_token stop) {
     while (true) {
         std::unique_lock lock(mutex);
-        if (!added.wait(lock, stop, [this] { return !jobs.empty(); })) return;
+        if (!added.wait(lock, stop, [this] { return !light.empty() || !heavy.empty(); })) return;
+        std::deque<std::shared_ptr<Job>>& jobs = light.empty() ? heavy : light;
         const std::shared_ptr<Job> job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();

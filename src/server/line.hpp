@@ -1,5 +1,7 @@
 /// Whole requests waiting for one of the workers that carry them out. Only workers wait on the store, which takes one
-/// call at a time, so the line is short and bounded, and what has waited too long leaves it unserved.
+/// call at a time, so the line is short and bounded, and what has waited too long leaves it unserved. Requests with
+/// small bodies, as every one of the game's is but a batch of events, have a line of their own that goes first, so that
+/// a crowd sending large bodies does not hold up the players.
 #pragma once
 
 #include <atomic>
@@ -65,7 +67,7 @@ private:
     const std::function<Answer(const Request&)> respond;
     std::mutex mutex;
     std::condition_variable_any added;
-    std::deque<std::shared_ptr<Job>> jobs;
+    std::deque<std::shared_ptr<Job>> light, heavy;
     bool closed = false;
     /// Last, so that they end first.
     std::vector<std::jthread> workers;

@@ -19,9 +19,10 @@ bool IsArriving(const Pointer& connection) {
     return connection->Stage() == Connection::Phase::Receiving;
 }
 
+/// A slow one, and one whose body waits for room, may give way to a newcomer.
 template <class Pointer>
-bool IsSlow(const Pointer& connection) {
-    return IsArriving(connection) && connection->ArrivingFor() >= slowAfter;
+bool MayGiveWay(const Pointer& connection) {
+    return IsArriving(connection) && (connection->WaitsForRoom() || connection->ArrivingFor() >= slowAfter);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void Lobby::Accept() {
         if (stopping) return;
         if (!error) {
             Take(std::move(socket));
-        } else if (error != asio::error::no_descriptors || !MakeRoom(connections)) {
+        } else if (error != asio::error::no_descriptors || !MakeRoom(connections, true)) {
             // Out of descriptors with none to spare, or a fault of the moment: the newcomers wait in the queue.
             pause.expires_after(std::chrono::milliseconds(10));
             pause.async_wait([this](error_code) { Accept(); });
@@ -58,8 +59,7 @@ void Lobby::Accept() {
         }
         // At the bound, only while a slow connection can make room; otherwise the newcomers wait in the kernel's queue
         // until one has ended.
-        if (connections.size() < limits.connections ||
-            std::ranges::any_of(connections, IsSlow<std::shared_ptr<Connection>>)) {
+        if (held < limits.connections || std::ranges::any_of(connections, MayGiveWay<std::shared_ptr<Connection>>)) {
             Accept();
         }
     });
@@ -69,8 +69,10 @@ void Lobby::Take(asio::ip::tcp::socket socket) {
     const auto connection = std::make_shared<Connection>(std::move(socket), *this);
     const auto neighbours = byAddress.find(connection->Address());
     const bool crowded = limits.connectionsPerAddress > 0 && neighbours != byAddress.end() &&
-                         neighbours->second.size() >= limits.connectionsPerAddress && !MakeRoom(neighbours->second);
-    const bool full = connections.size() >= limits.connections && !MakeRoom(connections);
+                         neighbours->second.size() >= limits.connectionsPerAddress &&
+                         !MakeRoom(neighbours->second, false);
+    const bool full = held >= limits.connections && !MakeRoom(connections, false);
+    ++held;
 
     connection->place = connections.insert(connections.end(), connection);
     std::list<Connection*>& sameAddress = byAddress[connection->Address()];
@@ -82,13 +84,19 @@ void Lobby::Take(asio::ip::tcp::socket socket) {
 }
 
 template <class Connections>
-bool Lobby::MakeRoom(const Connections& among) {
+bool Lobby::MakeRoom(const Connections& among, bool dropped) {
     for (const auto& connection : among) {
-        if (!IsSlow(connection)) continue;
-        connection->Drop();
+        if (!MayGiveWay(connection)) continue;
+        // Dropped where a descriptor is needed at once.
+        dropped ? connection->Drop() : connection->GiveWay();
         return true;
     }
     return false;
+}
+
+void Lobby::LetGo() {
+    --held;
+    if (held < limits.connections) Accept();
 }
 
 void Lobby::Leave(Connection& connection) {
@@ -97,7 +105,6 @@ void Lobby::Leave(Connection& connection) {
     neighbours->second.erase(connection.placeAmongNeighbours);
     if (neighbours->second.empty()) byAddress.erase(neighbours);
     connections.erase(connection.place);
-    if (connections.size() < limits.connections) Accept();
 }
 
 bool Lobby::Reserve(Connection& connection) {

@@ -39,19 +39,23 @@ public:
     bool Reserve(Connection& connection);
     void Release(std::size_t bytes);
     void CountOwed(int change) { owed += change; }
+    /// The connection is being answered or has ended, and no longer counts against the bound.
+    void LetGo();
 
 private:
     void Accept();
     void Take(boost::asio::ip::tcp::socket socket);
-    /// Drops the oldest of them whose request is still arriving. False when there is none.
+    /// The oldest of them that may give way to a newcomer gives way. False when there is none.
     template <class Connections>
-    bool MakeRoom(const Connections& among);
+    bool MakeRoom(const Connections& among, bool dropped);
 
     boost::asio::ip::tcp::acceptor acceptor;
     boost::asio::steady_timer pause;
     /// By the order of their arrival.
     std::list<std::shared_ptr<Connection>> connections;
     std::map<std::string, std::list<Connection*>> byAddress;
+    /// Connections whose requests are arriving or waiting in line.
+    std::size_t held = 0;
     std::size_t heldBytes = 0;
     std::deque<std::weak_ptr<Connection>> waitingForRoom;
     bool accepting = false;

@@ -197,7 +197,8 @@ TEST(Server, LetsOneAddressHoldOnlyItsShareOfConnectionsWhenAsked) {
                         .TopScores(board, {})
                         .results,
                     IsEmpty());
-        EXPECT_EQ(slow.OpenCount(), perAddress > 0 ? perAddress : 100) << "the first stay, and the others are turned down";
+        EXPECT_EQ(slow.OpenCount(), perAddress > 0 ? perAddress : 100)
+            << "the first stay, and the others are turned down";
     }
 }
 

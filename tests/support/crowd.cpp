@@ -144,6 +144,7 @@ private:
             if (status == 503) ++outcome.busy;
             if (status == 503 && retryAfter) ++outcome.busyWithRetryAfter;
             if (status != 200 && status != 503) ++outcome.refused;
+            if (status == 408) ++outcome.tooSlow;
             return true;
         }
         return false;

@@ -27,8 +27,9 @@ struct CrowdOutcome {
     /// Of them, how many said when to come back.
     int busy = 0;
     int busyWithRetryAfter = 0;
-    /// Any other status.
+    /// Any other status, and of them 408 for a request that was not whole in time.
     int refused = 0;
+    int tooSlow = 0;
     /// Reset, refused or closed before a whole answer.
     int broken = 0;
     int unanswered = 0;

@@ -24,7 +24,10 @@ bool IsOver(int socket) {
 }  // namespace
 
 SlowClients::SlowClients(int serverPort, int count, int addresses, bool ownAddress)
-    : port(serverPort), addressCount(addresses > 0 ? addresses : count), fromOwnAddress(ownAddress), sockets(count, -1) {
+    : port(serverPort),
+      addressCount(addresses > 0 ? addresses : count),
+      fromOwnAddress(ownAddress),
+      sockets(count, -1) {
     for (int client = 0; client < count; ++client) Open(client);
 }
 
