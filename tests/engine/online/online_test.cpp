@@ -166,6 +166,19 @@ TEST(Online, AStoreThatIsNoRegularFileIsSetAsideAndPlayGoesOn) {
     }
 }
 
+TEST(Online, AJournalLeftBesideNoStoreIsSetAsideAndPlayGoesOn) {
+    const BackEnd backEnd(BackEndKind::Embedded);
+    fs::create_directories(backEnd.DataFolder());
+    const std::string journal = backEnd.DatabaseFile().string() + "-wal", bytes = "the last writes of a lost file";
+    Files::WriteAllText(journal, bytes);
+    Files::WriteAllText(backEnd.DatabaseFile().string() + "-shm", "its index");
+
+    SignedInApp game(backEnd.Options());
+    EXPECT_EQ(game.Await(Leaderboards::AddPlayerScore(board, 4)).score, 4);
+    EXPECT_THAT(game.warnings, ElementsAre(HasSubstr("set aside")));
+    EXPECT_TRUE(Files::ReadAllText(journal + ".damaged") == bytes);
+}
+
 TEST(Online, AServerThatIsDownForAWhileCostsNeitherThePlayerNorTheEvents) {
     BackEnd backEnd(BackEndKind::Server);
     const std::string player = SignedInApp(backEnd.Options()).PlayerId();
