@@ -8,7 +8,7 @@ find_package(box2d REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer epoxy freetype2 stb)
 pkg_check_modules(ONLINE REQUIRED sqlite3 cpp-httplib openssl)
 # The server's HTTP, on Boost.Asio; header-only.
-find_package(Boost 1.74 REQUIRED)
+find_package(Boost 1.74 REQUIRED CONFIG)
 
 add_library(third_party INTERFACE)
 target_link_libraries(third_party INTERFACE
