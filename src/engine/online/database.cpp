@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/format.hpp"
 
@@ -122,8 +124,13 @@ Database::Database(const std::filesystem::path& path, DatabaseAccess access)
 
 Database::~Database() {
     // Closing would fold the journal, found by its name, into the file that is gone, and then remove it: that name may
-    // by now be another file's journal. The process lets go of it when it ends.
-    if (moved) static_cast<void>(connection.release());
+    // by now be another file's journal. So the connection stays open until the process ends.
+    if (!moved) return;
+    static std::mutex keptMutex;
+    // Never destroyed, so that the connections are still held, not lost, when the process ends.
+    static auto* const kept = new std::vector<sqlite3*>;
+    const std::scoped_lock lock(keptMutex);
+    kept->push_back(connection.release());
 }
 
 void Database::RunScript(Sql script) {
