@@ -11,3 +11,7 @@ pkg_check_modules(ONLINE REQUIRED sqlite3 cpp-httplib openssl)
 add_library(third_party INTERFACE)
 target_link_libraries(third_party INTERFACE
     PkgConfig::PLATFORM box2d::box2d nlohmann_json::nlohmann_json Threads::Threads ${ONLINE_LINK_LIBRARIES})
+
+# The game's HTTP client.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+target_link_libraries(third_party INTERFACE PkgConfig::CURL)

@@ -69,6 +69,15 @@ std::string HttpReply(int status, const std::string& body) {
     return engine::Format("HTTP/1.1 {} Whatever\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
 }
 
+std::string Chunked(const std::string& body) {
+    std::string chunks;
+    for (std::size_t start = 0; start < body.size(); start += 4096) {
+        const std::string chunk = body.substr(start, 4096);
+        chunks += engine::Format("{:x}\r\n{}\r\n", chunk.size(), chunk);
+    }
+    return chunks + "0\r\n\r\n";
+}
+
 std::string SendRaw(int port, const std::string& request) {
     const int connection = OpenSocket();
     const sockaddr_in address = Loopback(port);

@@ -36,6 +36,8 @@ private:
 };
 
 std::string HttpReply(int status, const std::string& body);
+/// The body in chunks of 4 KiB, as an answer of unknown length arrives.
+std::string Chunked(const std::string& body);
 
 /// Sends the bytes as they are, and returns all that comes back.
 std::string SendRaw(int port, const std::string& request);
