@@ -26,6 +26,22 @@ constexpr std::chrono::milliseconds firstRetry = 250ms, longestRetry = 4s;
 
 }  // namespace
 
+// Before its first use, which needs to know what it returns.
+template <class Failure, class Call>
+auto Account::Persisting(Call call) {
+    const Clock::time_point end = Clock::now() + retryWindow;
+    for (std::chrono::milliseconds wait = firstRetry;; wait = std::min(2 * wait, longestRetry)) {
+        try {
+            return call();
+        } catch (const Failure& missing) {
+            // Never sooner than the server asked.
+            const std::chrono::milliseconds pause = missing.retryAfter > 0s ? missing.retryAfter : wait;
+            std::unique_lock lock(abandonmentMutex);
+            if (Clock::now() + pause > end || abandonment.wait_for(lock, pause, [this] { return abandoned; })) throw;
+        }
+    }
+}
+
 Account::Account(std::filesystem::path dataFolder, const std::string& serverAddress, std::chrono::milliseconds timeout)
     : folder(std::move(dataFolder)),
       address(serverAddress),
@@ -44,7 +60,8 @@ void Account::SignIn() {
     // way round.
     const FileLock lock(LockFile());
     if (ResumeSavedPlayer()) return;
-    token = Backend().CreatePlayer().token;
+    // Only where the server says that it is busy: a player made for an answer that was lost would stay unused.
+    token = Persisting<ServerBusy>([this] { return Backend().CreatePlayer(); }).token;
     WriteTokenFile();
 }
 
@@ -135,18 +152,8 @@ std::unique_ptr<Service> Account::OpenStore() {
 }
 
 LeaderboardEntry Account::SendUntilAnswered(const UnsentScore& score) {
-    // A second copy of a score changes nothing, since the board keeps each player's best.
-    const Clock::time_point end = Clock::now() + retryWindow;
-    for (std::chrono::milliseconds wait = firstRetry;; wait = std::min(2 * wait, longestRetry)) {
-        try {
-            return Backend().AddScore(Token(), score.board, score.score, score.metadata);
-        } catch (const NoAnswer& missing) {
-            // Never sooner than the server asked.
-            const std::chrono::milliseconds pause = missing.retryAfter > 0s ? missing.retryAfter : wait;
-            std::unique_lock lock(abandonmentMutex);
-            if (Clock::now() + pause > end || abandonment.wait_for(lock, pause, [this] { return abandoned; })) throw;
-        }
-    }
+    // Also after no answer at all: a second copy of a score changes nothing, since the board keeps each player's best.
+    return Persisting<NoAnswer>([&] { return Backend().AddScore(Token(), score.board, score.score, score.metadata); });
 }
 
 void Account::Settle(const std::string& board, double best) {
@@ -193,7 +200,7 @@ bool Account::ResumeSavedPlayer() {
     }
     if (!LooksLikeToken(saved)) return false;
     try {
-        Backend().FindPlayer(saved);
+        Persisting<ServerBusy>([&] { return Backend().FindPlayer(saved); });
     } catch (const OnlineError& error) {
         // A server that is merely down must not cost the player their name and score.
         if (error.failure != OnlineFailure::NotSignedIn) throw;

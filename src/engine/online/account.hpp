@@ -20,7 +20,8 @@ public:
 
     Service& Backend();
 
-    /// Comes back as the player of last time, or as a new one where the back end does not know that player.
+    /// Comes back as the player of last time, or as a new one where the back end does not know that player. A server
+    /// that says it is busy is asked again for a while.
     void SignIn();
     /// Throws until a sign-in has succeeded. Writes the token file again if it has gone.
     const std::string& Token();
@@ -42,6 +43,9 @@ private:
     std::filesystem::path TokenFile() const;
     /// Tells apart the files of each back end, so that no server ever sees what belongs to another.
     std::string BackEndSuffix() const;
+    /// Calls again after a `Failure` while the time for it lasts, and never sooner than the server asked.
+    template <class Failure, class Call>
+    auto Persisting(Call call);
     LeaderboardEntry SendUntilAnswered(const UnsentScore& score);
     void Settle(const std::string& board, double best);
     bool ResumeSavedPlayer();

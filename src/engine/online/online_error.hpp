@@ -35,6 +35,11 @@ struct NoAnswer : OnlineError {
     std::chrono::seconds retryAfter;
 };
 
+/// The server, or a proxy before it, answered that it cannot take the call now.
+struct ServerBusy : NoAnswer {
+    using NoAnswer::NoAnswer;
+};
+
 /// Every failure of a leaderboard call, whatever its cause.
 struct LeaderboardError : OnlineError {
     explicit LeaderboardError(const OnlineError& cause) : OnlineError(cause) {}

@@ -14,8 +14,9 @@ bool IsBusy(int status) { return status == 429 || status == 502 || status == 503
 template <class Reader>
 auto Exchange(HttpClient& http, const HttpRequest& request, Reader read) {
     const HttpAnswer answer = http.Send(request);
-    if (IsBusy(answer.status))
-        throw NoAnswer(Format("the server is busy (status {})", answer.status), answer.retryAfter);
+    if (IsBusy(answer.status)) {
+        throw ServerBusy(Format("the server is busy (status {})", answer.status), answer.retryAfter);
+    }
     try {
         const Json body = Json::Parse(answer.body);
         if (answer.status != 200) throw wire::ReadError(answer.status, body);

@@ -243,9 +243,20 @@ TEST(Online, AScoreWhoseAnswerNeverCameIsStoredOnceAtTheNextStart) {
     }
 }
 
+TEST(Online, ASignInGoesAgainOnlyWhileTheServerSaysThatItIsBusy) {
+    using enum Relay::Manner;
+    for (const Relay::Manner spoilt : {Busy, Drops}) {
+        const BackEnd backEnd(BackEndKind::Server);
+        const Relay relay(backEnd.port, "POST /v1/players", {spoilt, spoilt});
+        const SignedInApp game(Through(relay, backEnd));
+        EXPECT_EQ(Authentication::IsSignedIn(), spoilt == Busy);
+        EXPECT_EQ(relay.Arrivals().size(), spoilt == Busy ? 3u : 1u);
+    }
+}
+
 TEST(Online, AScoreFromBeforeTheSignInWentThroughWaitsForIt) {
     const BackEnd backEnd(BackEndKind::Server);
-    Relay relay(backEnd.port, "POST /v1/players", {}, Relay::Manner::Busy);
+    Relay relay(backEnd.port, "POST /v1/players", {}, Relay::Manner::Drops);
     SignedInApp game(Through(relay, backEnd));
     EXPECT_FALSE(Authentication::IsSignedIn());
     EXPECT_THROW(game.Await(Leaderboards::AddPlayerScore(board, 57)), LeaderboardError);
