@@ -188,6 +188,8 @@ void Relay::Handle(int client) {
         const std::string body = R"({"error":"unavailable","reason":"too many requests"})";
         Write(client, engine::Format("HTTP/1.1 503 Busy\r\nRetry-After: {}\r\nContent-Length: {}\r\n\r\n{}", retryAfter,
                                      body.size(), body));
+    } else if (manner == Manner::Babbles) {
+        Write(client, HttpReply(200, "<html>"));
     } else if (manner != Manner::Drops) {
         const int server = Connect(serverPort);
         const std::string answer = server >= 0 && Write(server, request) ? ReadMessage(server) : "";

@@ -52,6 +52,8 @@ public:
         Busy,
         /// Passes the request on, and closes the connection without the server's answer.
         Swallows,
+        /// Answers with a page that no server of the game would send.
+        Babbles,
     };
 
     /// Spoils the requests whose first line begins with `spoiled`, each in the next manner of `first`, and once those

@@ -60,8 +60,9 @@ void Account::SignIn() {
     // way round.
     const FileLock lock(LockFile());
     if (ResumeSavedPlayer()) return;
-    // Only where the server says that it is busy: a player made for an answer that was lost would stay unused.
-    token = Persisting<ServerBusy>([this] { return Backend().CreatePlayer(); }).token;
+    // Not where the server is down or stuck, which more calls would not mend. A player made for an answer that was lost
+    // stays unused.
+    token = Persisting<TurnedAway>([this] { return Backend().CreatePlayer(); }).token;
     WriteTokenFile();
 }
 
@@ -200,7 +201,7 @@ bool Account::ResumeSavedPlayer() {
     }
     if (!LooksLikeToken(saved)) return false;
     try {
-        Persisting<ServerBusy>([&] { return Backend().FindPlayer(saved); });
+        Persisting<TurnedAway>([&] { return Backend().FindPlayer(saved); });
     } catch (const OnlineError& error) {
         // A server that is merely down must not cost the player their name and score.
         if (error.failure != OnlineFailure::NotSignedIn) throw;

@@ -21,7 +21,7 @@ public:
     Service& Backend();
 
     /// Comes back as the player of last time, or as a new one where the back end does not know that player. A server
-    /// that says it is busy is asked again for a while.
+    /// that turns the call away is asked again for a while.
     void SignIn();
     /// Throws until a sign-in has succeeded. Writes the token file again if it has gone.
     const std::string& Token();

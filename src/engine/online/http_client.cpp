@@ -36,17 +36,20 @@ std::string Url(const ServerAddress& address, const std::string& path) {
                   address.port, address.prefix, path);
 }
 
-/// Whether the same request may yet go through, so that it was no fault of the answer.
-bool IsMissingAnswer(CURLcode code) {
+enum class Loss { None, Unreached, Dropped };
+
+/// How an exchange that brought no answer went wrong; `None` where it brought one that must not be taken.
+Loss LossOf(CURLcode code) {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT:
-        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_OPERATION_TIMEDOUT: return Loss::Unreached;
+        // The server took the connection and let it go.
         case CURLE_GOT_NOTHING:
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
-        case CURLE_PARTIAL_FILE: return true;
-        default: return false;
+        case CURLE_PARTIAL_FILE: return Loss::Dropped;
+        default: return Loss::None;
     }
 }
 
@@ -55,6 +58,10 @@ std::string Explain(CURLcode code) {
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT: return "cannot be reached";
         case CURLE_OPERATION_TIMEDOUT: return "did not answer in time";
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE: return Format("let the connection go ({})", curl_easy_strerror(code));
         // Both an untrusted certificate and one for another name.
         case CURLE_PEER_FAILED_VERIFICATION: return "has a certificate that is not trusted for its name";
         case CURLE_WRITE_ERROR:
@@ -208,7 +215,8 @@ HttpAnswer HttpClient::Send(const HttpRequest& request) {
     if (!outcome) throw OnlineError(OnlineFailure::Unavailable, "the call was abandoned");
     if (*outcome != CURLE_OK) {
         const std::string reason = Format("{} {}", address.host, Explain(*outcome));
-        if (IsMissingAnswer(*outcome)) throw NoAnswer(reason);
+        if (LossOf(*outcome) == Loss::Dropped) throw TurnedAway(reason);
+        if (LossOf(*outcome) == Loss::Unreached) throw NoAnswer(reason);
         throw OnlineError(OnlineFailure::Unavailable, reason);
     }
     answer.status = static_cast<int>(transfer.Info<long>(CURLINFO_RESPONSE_CODE));

@@ -32,7 +32,8 @@ public:
     /// test's own. Empty: the system's.
     HttpClient(ServerAddress server, std::chrono::milliseconds timeout, std::string trustedCertificates = {});
 
-    /// Throws `NoAnswer` when no whole answer comes, and `OnlineError` for one that must not be taken.
+    /// Throws `NoAnswer` when no whole answer comes (`TurnedAway` where the server let the connection go), and
+    /// `OnlineError` for one that must not be taken.
     HttpAnswer Send(const HttpRequest& request);
     /// From any thread: breaks off the exchange under way and refuses all later ones.
     void Abandon();

@@ -35,8 +35,9 @@ struct NoAnswer : OnlineError {
     std::chrono::seconds retryAfter;
 };
 
-/// The server, or a proxy before it, answered that it cannot take the call now.
-struct ServerBusy : NoAnswer {
+/// The server is there, but would not take the call now: it, or a proxy before it, said that it was busy, or it let the
+/// connection go without a word, as a crowded one does.
+struct TurnedAway : NoAnswer {
     using NoAnswer::NoAnswer;
 };
 

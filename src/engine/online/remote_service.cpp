@@ -15,7 +15,7 @@ template <class Reader>
 auto Exchange(HttpClient& http, const HttpRequest& request, Reader read) {
     const HttpAnswer answer = http.Send(request);
     if (IsBusy(answer.status)) {
-        throw ServerBusy(Format("the server is busy (status {})", answer.status), answer.retryAfter);
+        throw TurnedAway(Format("the server is busy (status {})", answer.status), answer.retryAfter);
     }
     try {
         const Json body = Json::Parse(answer.body);

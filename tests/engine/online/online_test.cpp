@@ -243,20 +243,21 @@ TEST(Online, AScoreWhoseAnswerNeverCameIsStoredOnceAtTheNextStart) {
     }
 }
 
-TEST(Online, ASignInGoesAgainOnlyWhileTheServerSaysThatItIsBusy) {
+TEST(Online, ASignInGoesAgainWhileTheServerTurnsItAway) {
     using enum Relay::Manner;
-    for (const Relay::Manner spoilt : {Busy, Drops}) {
+    for (const Relay::Manner spoilt : {Busy, Drops, Babbles}) {
         const BackEnd backEnd(BackEndKind::Server);
         const Relay relay(backEnd.port, "POST /v1/players", {spoilt, spoilt});
         const SignedInApp game(Through(relay, backEnd));
-        EXPECT_EQ(Authentication::IsSignedIn(), spoilt == Busy);
-        EXPECT_EQ(relay.Arrivals().size(), spoilt == Busy ? 3u : 1u);
+        const bool turnedAway = spoilt != Babbles;
+        EXPECT_EQ(Authentication::IsSignedIn(), turnedAway);
+        EXPECT_EQ(relay.Arrivals().size(), turnedAway ? 3u : 1u);
     }
 }
 
 TEST(Online, AScoreFromBeforeTheSignInWentThroughWaitsForIt) {
     const BackEnd backEnd(BackEndKind::Server);
-    Relay relay(backEnd.port, "POST /v1/players", {}, Relay::Manner::Drops);
+    Relay relay(backEnd.port, "POST /v1/players", {}, Relay::Manner::Babbles);
     SignedInApp game(Through(relay, backEnd));
     EXPECT_FALSE(Authentication::IsSignedIn());
     EXPECT_THROW(game.Await(Leaderboards::AddPlayerScore(board, 57)), LeaderboardError);
