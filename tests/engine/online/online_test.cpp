@@ -243,6 +243,27 @@ TEST(Online, AScoreWhoseAnswerNeverCameIsStoredOnceAtTheNextStart) {
     }
 }
 
+TEST(Online, UnsentScoresThatNoLongerReadAreSetAsideAndPlayGoesOn) {
+    const BackEnd backEnd(BackEndKind::Server);
+    Relay relay(backEnd.port, scores, {}, Relay::Manner::Drops);
+    fs::path unsent;
+    {
+        SignedInApp game(Through(relay, backEnd));
+        Leaderboards::AddPlayerScore(board, 57);
+        relay.AwaitArrivals(1);
+        unsent = FileIn(backEnd.DataFolder(), ".json");
+    }
+    const std::string damaged = R"({"scores": [{"board": 5}]})";
+    Files::WriteAllText(unsent, damaged);
+
+    relay.Then(Relay::Manner::Forwards);
+    SignedInApp game(Through(relay, backEnd));
+    EXPECT_THAT(game.warnings, Contains(HasSubstr("set aside")));
+    EXPECT_EQ(Files::ReadAllText(unsent.string() + ".damaged"), damaged);
+    EXPECT_EQ(game.Await(Leaderboards::AddPlayerScore(board, 3)).score, 3);
+    EXPECT_FALSE(fs::exists(unsent));
+}
+
 TEST(Online, ASignInGoesAgainWhileTheServerTurnsItAway) {
     using enum Relay::Manner;
     for (const Relay::Manner spoilt : {Busy, Drops, Babbles}) {
