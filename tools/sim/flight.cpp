@@ -1,9 +1,11 @@
 #include "sim/flight.hpp"
 
 #include <chrono>
+#include <thread>
 
 #include "content/content.hpp"
 #include "engine/app/app.hpp"
+#include "engine/online/online_system.hpp"
 #include "engine/os/temporary_folder.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/render_system.hpp"
@@ -27,7 +29,9 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 AppOptions AppOptionsFor(const Options& options, const std::filesystem::path& spareFolder) {
-    AppOptions app{.seed = options.seed, .dataFolder = options.data.empty() ? spareFolder : options.data};
+    AppOptions app{.seed = options.seed,
+                   .dataFolder = options.data.empty() ? spareFolder : options.data,
+                   .online = {options.server}};
     if (options.device == DeviceChoice::Touch) app.device = DeviceKind::Android;
     if (options.render) {
         app.window = WindowMode::Offscreen;
@@ -98,6 +102,17 @@ void NoteMemory(const Options& options, Report& report) {
         {.seconds = Time::PreciseRealNow(), .rssMb = RssMb(), .objects = static_cast<int>(Loop::ObjectCount())});
 }
 
+/// A server answers in its own time, and the run waits for it as a player who stays with the end panel would.
+void AwaitServer(const Options& options, App& app) {
+    if (options.server.empty()) return;
+    const Clock::time_point end = Clock::now() + std::chrono::minutes(1);
+    const std::chrono::duration<float> frame(1.f / static_cast<float>(options.fps));
+    while (!OnlineSystem::Get().IsIdle() && Clock::now() < end) {
+        app.Frame(frame.count());
+        std::this_thread::sleep_for(frame);
+    }
+}
+
 void Play(const Options& options, App& app, Report& report) {
     const std::unique_ptr<Pilot> pilot = PilotFor(options);
     Inspector inspector;
@@ -123,6 +138,7 @@ void Play(const Options& options, App& app, Report& report) {
     NoteEarned(report);
     if (pilot->IsDone() && report.outcome != "won") report.outcome = "lost";
     report.stateHash = inspector.StateHash();
+    AwaitServer(options, app);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ Options Options::Parse(std::span<const Word> words) {
         {"--render", [&](Word w) { o.render = ParseSize(w); }},
         {"--shots", [&](Word w) { o.shots = w; }},
         {"--data", [&](Word w) { o.data = w; }},
+        {"--server", [&](Word w) { o.server = w; }},
     };
 
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -106,6 +107,7 @@ std::string_view Options::Usage() {
   --render WxH         draw every frame, off screen
   --shots DIR          with --render: save a picture of each screen and wave
   --data DIR           the data folder (a temporary one with all weapons unlocked)
+  --server ADDRESS     send scores and events to a valmora-server, and wait up to a minute for its answers at the end
 )";
 }
 

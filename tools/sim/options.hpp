@@ -34,6 +34,8 @@ struct Options {
     std::optional<Size> render;
     std::filesystem::path shots;
     std::filesystem::path data;
+    /// Of a `valmora-server`; empty for the store in the data folder.
+    std::string server;
 
     /// Throws `std::invalid_argument`, naming the word that is wrong.
     static Options Parse(std::span<const std::string_view> words);

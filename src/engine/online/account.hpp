@@ -3,11 +3,13 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 
 #include "engine/online/service.hpp"
+#include "engine/online/unsent_scores.hpp"
 
 namespace engine::online {
 
@@ -18,10 +20,17 @@ public:
 
     Service& Backend();
 
-    /// Comes back as the player of last time, or as a new one where the back end does not know that player.
+    /// Comes back as the player of last time, or as a new one where the back end does not know that player. A server
+    /// that turns the call away is asked again for a while.
     void SignIn();
     /// Throws until a sign-in has succeeded. Writes the token file again if it has gone.
     const std::string& Token();
+
+    /// Adds the player's score. A server that gives no answer or is busy gets it again for a while; until it has it,
+    /// the score waits in the data folder, also for the next start.
+    LeaderboardEntry AddScore(const std::string& board, double score, const Json& metadata);
+    /// Sends what an earlier call or run could not. Does nothing until a sign-in has succeeded.
+    void SendUnsentScores();
 
     // From any thread.
     void Abandon();
@@ -32,6 +41,13 @@ private:
     std::unique_ptr<Service> OpenStore();
     std::filesystem::path LockFile() const;
     std::filesystem::path TokenFile() const;
+    /// Tells apart the files of each back end, so that no server ever sees what belongs to another.
+    std::string BackEndSuffix() const;
+    /// Calls again after a `Failure` while the time for it lasts, and never sooner than the server asked.
+    template <class Failure, class Call>
+    auto Persisting(Call call);
+    LeaderboardEntry SendUntilAnswered(const UnsentScore& score);
+    void Settle(const std::string& board, double best);
     bool ResumeSavedPlayer();
     void KeepTokenFile();
     void WriteTokenFile();
@@ -43,6 +59,12 @@ private:
     std::unique_ptr<Service> store;
     std::string token;
     bool tokenFileFailed = false;
+    UnsentScores unsent;
+    bool unsentFileFailed = false;
+
+    std::mutex abandonmentMutex;
+    std::condition_variable abandonment;
+    bool abandoned = false;
 
     std::mutex noticeMutex;
     std::vector<std::string> notices;

@@ -126,6 +126,11 @@ Future<> OnlineSystem::SignIn() {
         return done;
     });
     signIn.Then(self, [this](const Future<>& outcome) { signedIn = signedIn || !outcome.HasFailed(); });
+    // Scores that an earlier run could not send go out once the player is known.
+    Ask<OnlineError>([](Account& own) {
+        own.SendUnsentScores();
+        return done;
+    });
     return signIn;
 }
 
@@ -169,8 +174,7 @@ Future<LeaderboardEntry> OnlineSystem::OwnScore(std::string board, bool includeM
 }
 
 Future<LeaderboardEntry> OnlineSystem::AddScore(std::string board, double score, Json metadata) {
-    return Ask<LeaderboardError>(
-        [=](Account& own) { return own.Backend().AddScore(own.Token(), board, score, metadata); });
+    return Ask<LeaderboardError>([=](Account& own) { return own.AddScore(board, score, metadata); });
 }
 
 void OnlineSystem::RequireInitialized() const {

@@ -7,9 +7,16 @@
 namespace engine::online {
 namespace {
 
+/// The server's own refusal when it is full, and a proxy's when the server is down or slow or it has had too many
+/// requests.
+bool IsBusy(int status) { return status == 429 || status == 502 || status == 503 || status == 504; }
+
 template <class Reader>
 auto Exchange(HttpClient& http, const HttpRequest& request, Reader read) {
     const HttpAnswer answer = http.Send(request);
+    if (IsBusy(answer.status)) {
+        throw TurnedAway(Format("the server is busy (status {})", answer.status), answer.retryAfter);
+    }
     try {
         const Json body = Json::Parse(answer.body);
         if (answer.status != 200) throw wire::ReadError(answer.status, body);

@@ -37,12 +37,23 @@ struct SignedInApp : EngineFixture {
     std::string PlayerId() { return Await(Leaderboards::AddPlayerScore(board, 1)).playerId; }
 };
 
-fs::path TokenFileIn(const fs::path& folder) {
+fs::path FileIn(const fs::path& folder, std::string_view extension) {
     for (const fs::path& file : fs::directory_iterator(folder)) {
-        if (file.extension() == ".token") return file;
+        if (file.extension() == extension) return file;
     }
     return {};
 }
+
+fs::path TokenFileIn(const fs::path& folder) { return FileIn(folder, ".token"); }
+
+/// The options of a game that reaches the back end's server through the relay.
+AppOptions Through(const Relay& relay, const BackEnd& backEnd) {
+    AppOptions options = backEnd.Options();
+    options.online.serverAddress = relay.Address();
+    return options;
+}
+
+const std::string scores = "POST /v1/boards/";
 
 struct OnlineApp : TestWithParam<BackEndKind> {
     BackEnd backEnd{GetParam()};
@@ -195,6 +206,99 @@ TEST(Online, AServerThatIsDownForAWhileCostsNeitherThePlayerNorTheEvents) {
     game.Await(Analytics::Flush());
     EXPECT_EQ(game.PlayerId(), player);
     EXPECT_THAT(backEnd.StoredEvents(), ElementsAre(Field(&AnalyticsEvent::name, "patient")));
+}
+
+TEST(Online, AScoreGoesAgainUntilABusyServerTakesItAndNeverSoonerThanAsked) {
+    using enum Relay::Manner;
+    struct Case {
+        std::deque<Relay::Manner> spoilt;
+        int retryAfter;
+    };
+    for (const auto& [spoilt, retryAfter] : {Case{{Drops, Drops, Drops}, 0}, Case{{Busy, Busy}, 0}, Case{{Busy}, 1}}) {
+        SCOPED_TRACE(Message() << spoilt.size() << " spoilt, then after " << retryAfter << " s");
+        const BackEnd backEnd(BackEndKind::Server);
+        const Relay relay(backEnd.port, scores, spoilt, Forwards, retryAfter);
+        SignedInApp game(Through(relay, backEnd));
+
+        EXPECT_EQ(game.Await(Leaderboards::AddPlayerScore(board, 57)).score, 57);
+        EXPECT_THAT(backEnd.Connect()->TopScores(board, {}).results, ElementsAre(Field(&LeaderboardEntry::score, 57)));
+        const auto arrivals = relay.Arrivals();
+        ASSERT_EQ(arrivals.size(), spoilt.size() + 1);
+        EXPECT_GE(arrivals[1] - arrivals[0], std::chrono::seconds(retryAfter));
+        EXPECT_TRUE(FileIn(backEnd.DataFolder(), ".json").empty()) << "nothing waits any more";
+    }
+}
+
+TEST(Online, AScoreWhoseAnswerNeverCameIsStoredOnceAtTheNextStart) {
+    using enum Relay::Manner;
+    const Json metadata = Json::Members{{"Weapon", "Spear"}};
+    for (const Relay::Manner lost : {Drops, Swallows}) {
+        SCOPED_TRACE(lost == Drops ? "the request was lost" : "the answer was lost");
+        const BackEnd backEnd(BackEndKind::Server);
+        Relay relay(backEnd.port, scores, {}, lost);
+        {
+            SignedInApp game(Through(relay, backEnd));
+            Leaderboards::AddPlayerScore(board, 57, metadata);
+            relay.AwaitArrivals(1);
+            const fs::path unsent = FileIn(backEnd.DataFolder(), ".json");
+            EXPECT_EQ(fs::status(unsent).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+
+        relay.Then(Forwards);
+        SignedInApp game(Through(relay, backEnd));
+        const std::vector<LeaderboardEntry> top =
+            backEnd.Connect()->TopScores(board, {.includeMetadata = true}).results;
+        ASSERT_EQ(top.size(), 1u);
+        EXPECT_EQ(top[0].score, 57);
+        EXPECT_EQ(top[0].metadata, metadata.Dump());
+        EXPECT_EQ(game.Await(Leaderboards::GetPlayerScore(board)).playerId, top[0].playerId);
+        EXPECT_TRUE(FileIn(backEnd.DataFolder(), ".json").empty());
+    }
+}
+
+TEST(Online, UnsentScoresThatNoLongerReadAreSetAsideAndPlayGoesOn) {
+    const BackEnd backEnd(BackEndKind::Server);
+    Relay relay(backEnd.port, scores, {}, Relay::Manner::Drops);
+    fs::path unsent;
+    {
+        SignedInApp game(Through(relay, backEnd));
+        Leaderboards::AddPlayerScore(board, 57);
+        relay.AwaitArrivals(1);
+        unsent = FileIn(backEnd.DataFolder(), ".json");
+    }
+    const std::string damaged = R"({"scores": [{"board": 5}]})";
+    Files::WriteAllText(unsent, damaged);
+
+    relay.Then(Relay::Manner::Forwards);
+    SignedInApp game(Through(relay, backEnd));
+    EXPECT_THAT(game.warnings, Contains(HasSubstr("set aside")));
+    EXPECT_EQ(Files::ReadAllText(unsent.string() + ".damaged"), damaged);
+    EXPECT_EQ(game.Await(Leaderboards::AddPlayerScore(board, 3)).score, 3);
+    EXPECT_FALSE(fs::exists(unsent));
+}
+
+TEST(Online, ASignInGoesAgainWhileTheServerTurnsItAway) {
+    using enum Relay::Manner;
+    for (const Relay::Manner spoilt : {Busy, Drops, Babbles}) {
+        const BackEnd backEnd(BackEndKind::Server);
+        const Relay relay(backEnd.port, "POST /v1/players", {spoilt, spoilt});
+        const SignedInApp game(Through(relay, backEnd));
+        const bool turnedAway = spoilt != Babbles;
+        EXPECT_EQ(Authentication::IsSignedIn(), turnedAway);
+        EXPECT_EQ(relay.Arrivals().size(), turnedAway ? 3u : 1u);
+    }
+}
+
+TEST(Online, AScoreFromBeforeTheSignInWentThroughWaitsForIt) {
+    const BackEnd backEnd(BackEndKind::Server);
+    Relay relay(backEnd.port, "POST /v1/players", {}, Relay::Manner::Babbles);
+    SignedInApp game(Through(relay, backEnd));
+    EXPECT_FALSE(Authentication::IsSignedIn());
+    EXPECT_THROW(game.Await(Leaderboards::AddPlayerScore(board, 57)), LeaderboardError);
+
+    relay.Then(Relay::Manner::Forwards);
+    game.Await(Authentication::SignInAnonymously());
+    EXPECT_THAT(backEnd.Connect()->TopScores(board, {}).results, ElementsAre(Field(&LeaderboardEntry::score, 57)));
 }
 
 // With a time-out of a day, any waiting shows as a test that never ends.

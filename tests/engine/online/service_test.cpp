@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/format.hpp"
 #include "engine/online/player_names.hpp"
 #include "engine/online/remote_service.hpp"
 #include "engine/online/store.hpp"
@@ -21,6 +22,12 @@ using namespace testing;
 using enum OnlineFailure;
 
 const std::string board = "Highscore";
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += text;
+    return all;
+}
 
 struct AnyBackEnd : TestWithParam<BackEndKind> {
     BackEnd backEnd{GetParam()};
@@ -171,6 +178,10 @@ TEST(RemoteService, TakesNoRubbishForAnAnswerAndWaitsForNobodyForEver) {
         {Answers, HttpReply(200, "{}")},
         {Answers, HttpReply(200, R"({"playerId":"1","playerName":"A","rank":2147483647,"score":1})")},
         {Answers, HttpReply(200, entry + std::string(300'000, ' '))},
+        {Answers, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + Chunked(entry + std::string(300'000, ' '))},
+        {Answers, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + entry + std::string(300'000, ' ')},
+        {Answers, "HTTP/1.1 200 OK\r\n" + Repeated("A: b\r\n", 2000) +
+                      Format("Content-Length: {}\r\n\r\n{}", entry.size(), entry)},
         {Answers, HttpReply(302, entry)},
         {Answers, HttpReply(404, "Not Found")},
         {Answers, HttpReply(500, R"({"error":"no-entry","reason":""})")},
@@ -192,15 +203,25 @@ TEST(RemoteService, TalksOnlyToATrustedCertificateOfTheRightName) {
         {"openssl", "s_server", "-www", "-no_dhe", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate});
     const std::string greeting = server.ReadLine();
     ASSERT_THAT(greeting, StartsWith("ACCEPT"));
-    const auto statusFrom = [port = greeting.substr(greeting.rfind(':'))](const std::string& host) {
-        return HttpClient(ServerAddress::Parse("https://" + host + port), 60s).Send({"GET", "/"}).status;
+    const auto statusFrom = [port = greeting.substr(greeting.rfind(':'))](const std::string& host,
+                                                                          const std::string& trusted) {
+        return HttpClient(ServerAddress::Parse("https://" + host + port), 60s, trusted).Send({"GET", "/"}).status;
+    };
+    const auto refusal = [&](const std::string& host, const std::string& trusted) -> std::string {
+        try {
+            return "status " + std::to_string(statusFrom(host, trusted));
+        } catch (const NoAnswer& missing) {
+            return "taken for a busy server: " + std::string(missing.what());
+        } catch (const OnlineError& refused) {
+            return refused.what();
+        }
     };
 
-    EXPECT_THAT([&] { statusFrom("localhost"); }, ThrowsMessage<OnlineError>(HasSubstr("certificate")));
-    setenv("SSL_CERT_FILE", certificate.c_str(), true);
-    EXPECT_EQ(statusFrom("localhost"), 200);
-    EXPECT_THAT([&] { statusFrom("127.0.0.1"); }, ThrowsMessage<OnlineError>(HasSubstr("certificate")));
-    unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(statusFrom("localhost", certificate), 200);
+    // Whatever words the library has for them, a certificate that nobody vouches for and a trusted one for another
+    // name are both refused, as a fault of the certificate and not as a server that may answer later.
+    EXPECT_THAT(refusal("localhost", ""), AllOf(HasSubstr("certificate"), Not(HasSubstr("busy"))));
+    EXPECT_THAT(refusal("127.0.0.1", certificate), AllOf(HasSubstr("certificate"), Not(HasSubstr("busy"))));
 }
 
 }  // namespace

@@ -245,6 +245,19 @@ TEST(OnlineScreens, TheGamePlaysOnWhateverTheServerDoes) {
     }
 }
 
+TEST(OnlineScreens, TheEndPanelsScoreGetsThroughToABusyServer) {
+    using enum Relay::Manner;
+    const BackEnd backEnd(BackEndKind::Server);
+    const Relay relay(backEnd.port, "POST /v1/boards/", {Drops, Busy, Drops});
+    AppOptions options = backEnd.Options();
+    options.online.serverAddress = relay.Address();
+    Copy game(options);
+    const Text& result = game.EndEndlessRun(57);
+    AwaitOnline(game);
+    EXPECT_EQ(result.text, "New High Score: 57 Kills");
+    EXPECT_EQ(backEnd.Connect()->TopScores("Highscore", {}).results.at(0).score, 57);
+}
+
 TEST(OnlineScreens, ConsentIsAskedOnceAndCanBeReadOrDeclined) {
     Copy game({}, false);
     Shown("PrivacyButton").Require<Button>().Click();
