@@ -80,9 +80,13 @@ TEST_F(UiEvents, AClickNeedsPressAndReleaseOnTheSameUncoveredControl) {
 }
 
 TEST_F(UiEvents, DirectionsLeadToNeighboursAndRecoverALostSelection) {
-    const std::pair<Control, const char*> walk[] = {
-        {Control::KeyDown, "A"}, {Control::KeyRight, "B"}, {Control::KeyRight, "B"}, {Control::PadDown, "D"},
-        {Control::KeyA, "C"},    {Control::KeyW, "A"},     {Control::KeyDown, "C"}};
+    Press(Control::KeyDown);
+    EXPECT_EQ(SelectedName(), "") << "a screen that nothing was on yet selects its own first control";
+    EventSystem::Select(&a.Host());
+
+    const std::pair<Control, const char*> walk[] = {{Control::KeyRight, "B"}, {Control::KeyRight, "B"},
+                                                    {Control::PadDown, "D"},  {Control::KeyA, "C"},
+                                                    {Control::KeyW, "A"},     {Control::KeyDown, "C"}};
     for (const auto& [key, expected] : walk) {
         Press(key);
         EXPECT_EQ(SelectedName(), expected);
