@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/ui/document.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/on_screen.hpp"
@@ -148,6 +149,33 @@ TEST_F(UiEvents, ADirectionHeldSinceTheFightLeavesAMenuAlone) {
     EventSystem::Select(&a.Host());
     Step(1.f);
     EXPECT_EQ(SelectedName(), "A");
+}
+
+TEST_F(UiEvents, WhatComesUpWhenPlayStopsTakesNoPressUntilThePointersHaveRested) {
+    const std::function<void()> presses[] = {[&] { Click(atA); }, [&] { Tap(atA); }};
+    for (const auto& press : presses) {
+        Time::SetScale(1.f);
+        StepFrames();
+        Time::SetScale(0.f);
+        StepFrames();
+        Heard();
+        for (int mashed = 0; mashed < 4; ++mashed) {
+            press();
+            Step(0.3f);
+        }
+        EXPECT_THAT(Heard(), testing::Not(testing::Contains("click A")));
+        Step(0.3f);
+        press();
+        EXPECT_THAT(Heard(), testing::Contains("click A"));
+    }
+    Time::SetScale(1.f);
+    StepFrames();
+    Time::SetScale(0.f);
+    StepFrames();
+    Time::SetScale(1.f);
+    StepFrames();
+    Tap(atA);
+    EXPECT_THAT(Heard(), testing::Contains("click A")) << "play goes on, and the thumbs work at once";
 }
 
 TEST_F(UiEvents, ASliderRepeatsItsStepsAndFollowsADragPastItsEnds) {
