@@ -71,9 +71,11 @@ void Input::BeginScene() {
 
 void Input::Apply(const ControlEvent& event) {
     const auto [control, value] = event;
+    const Vec2 mouse = devices.Value(Control::MousePosition);
+    // A window that comes back under a mouse at rest says where it is, and a mouse that has not moved does nothing.
+    if (control == Control::MousePosition && value == mouse && devices.IsPresent(Device::Mouse)) return;
     if (value != Vec2{}) NoteUse(DeviceOf(control));
 
-    const Vec2 mouse = devices.Value(Control::MousePosition);
     if (control == Control::MousePosition) {
         pointerEvents.push_back({PointerEvent::mouse, PointerPhase::Move, value});
     } else if (control == Control::MouseLeft) {

@@ -35,13 +35,17 @@ Selectable* ReachableOn(const Object* object) {
     return control && control->CanBeReached() ? control : nullptr;
 }
 
-/// `preferred` if it is on the frontmost canvas that has controls, or else the first of those.
-Selectable* FrontmostControl(Selectable* preferred) {
+/// `preferred` if it is on the frontmost canvas that has controls, or else the first of those, but only on the canvas
+/// that was visited last. A screen that neither the selection nor the pointer has been on yet selects its own first
+/// control, which need not be the first.
+Selectable* FrontmostControl(Selectable* preferred, const Canvas* visited) {
     const std::vector<Canvas*> shown = Canvas::Shown();
     for (auto canvas = shown.rbegin(); canvas != shown.rend(); ++canvas) {
         std::vector<Selectable*> controls = (*canvas)->Host().GetAllInChildren<Selectable>();
         std::erase_if(controls, [](const Selectable* control) { return !control->CanBeReached(); });
-        if (!controls.empty()) return std::ranges::count(controls, preferred) ? preferred : controls.front();
+        if (controls.empty()) continue;
+        if (std::ranges::count(controls, preferred)) return preferred;
+        return *canvas == visited ? controls.front() : nullptr;
     }
     return nullptr;
 }
@@ -54,7 +58,8 @@ EventSystem::EventSystem() {
         tapped = push.value;
     });
     Input::Action(UiAction::steer).started.Subscribe(*this, [this](const InputContext& push) {
-        if (!steeringHeldBack) tapped = push.value;
+        if (!steering.HoldsBack()) tapped = push.value;
+        steering.NoteUse();
     });
     Overlay::OnPaint().Subscribe(*this, [](Overlay& overlay) {
         for (Canvas* canvas : Canvas::Shown()) canvas->Paint(overlay);
@@ -64,8 +69,6 @@ EventSystem::EventSystem() {
 EventSystem::~EventSystem() { instance = nullptr; }
 
 Object* EventSystem::Selected() { return Current().selected; }
-
-void EventSystem::HoldBackSteering() { Current().steeringHeldBack = true; }
 
 void EventSystem::Select(Object* object) {
     EventSystem& self = Current();
@@ -78,40 +81,67 @@ void EventSystem::Select(Object* object) {
     if (next && ReachableOn(self.pointers.MouseTarget())) self.pointers.LeaveAllBut(next);
     // A handler may have selected something else in the meantime.
     if (!next || self.selected.Get() != next.Get()) return;
-    self.lastVisited = next->Get<Selectable>();
+    self.Visit(next->Get<Selectable>());
     next->Notify<UiHandler>([](UiHandler& handler) { handler.OnSelect({}); });
 }
 
 Object* EventSystem::PanelHolder() { return FindObject(panelHolderName); }
 
 void EventSystem::BeginFrame() {
-    for (const PointerEvent& event : Input::PointerEvents()) {
-        pointers.Route(event);
-        // A click may have opened a screen, which the next event must not find half ready.
-        World::Get().PrepareNewcomers();
-        if (event.pointer == PointerEvent::mouse && event.phase == PointerPhase::Move) FollowMouse();
-    }
+    HoldBackWhenPlayStops();
+    RoutePointers();
     pointers.RefreshHover();
     Navigate();
     Submit();
 }
 
-void EventSystem::BeginScene() { pointers.Reset(); }
+void EventSystem::BeginScene() {
+    pointers.Reset();
+    steering.Begin();
+}
+
+void EventSystem::HoldBackWhenPlayStops() {
+    const bool stopped = Time::Scale() <= 0.f;
+    if (std::exchange(playing, !stopped) && stopped) {
+        steering.Begin();
+        pointerPresses.Begin();
+    }
+    // The sticks on the screen must answer the thumb at once.
+    if (!stopped) pointerPresses.End();
+}
+
+void EventSystem::RoutePointers() {
+    for (const PointerEvent& event : Input::PointerEvents()) {
+        if (event.phase == PointerPhase::Down) {
+            const bool heldBack = pointerPresses.HoldsBack();
+            pointerPresses.NoteUse();
+            if (heldBack) continue;
+        }
+        pointers.Route(event);
+        // A click may have opened a screen, which the next event must not find half ready.
+        World::Get().PrepareNewcomers();
+        if (event.pointer == PointerEvent::mouse && event.phase == PointerPhase::Move) FollowMouse();
+    }
+}
 
 void EventSystem::FollowMouse() {
     Selectable* hovered = ReachableOn(pointers.MouseTarget());
     if (!hovered || pointers.MouseIsPressing()) return;
     if (selected != &hovered->Host()) Select(nullptr);
-    lastVisited = hovered;
+    Visit(hovered);
+}
+
+void EventSystem::Visit(Selectable* control) {
+    lastVisited = control;
+    lastVisitedCanvas = control ? control->Host().GetInParent<Canvas>() : nullptr;
 }
 
 void EventSystem::Navigate() {
     const InputAction& navigate = Input::Action(UiAction::navigate);
     const InputAction& steer = Input::Action(UiAction::steer);
-    if (!steer.AnyControlHeld(Input::Devices(), deadZone)) steeringHeldBack = false;
-    const InputAction* held = navigate.IsPressed()                     ? &navigate
-                              : !steeringHeldBack && steer.IsPressed() ? &steer
-                                                                       : nullptr;
+    const bool steers = !steering.HoldsBack();
+    if (steer.AnyControlHeld(Input::Devices(), deadZone)) steering.NoteUse();
+    const InputAction* held = navigate.IsPressed() ? &navigate : steers && steer.IsPressed() ? &steer : nullptr;
     const Vec2 direction = NearestAxis(held ? held->Value() : tapped);
     tapped = {};
     const bool fresh = std::exchange(heldDirection, direction) != direction;
@@ -138,7 +168,7 @@ Selectable* EventSystem::TakeFocus() {
         return control;
     }
 
-    const Ref<Selectable> found = FrontmostControl(lastVisited);
+    const Ref<Selectable> found = FrontmostControl(lastVisited, lastVisitedCanvas);
     if (!found) return nullptr;
     pointers.RestMouse(nullptr);
     Select(&found->Host());

@@ -3,13 +3,19 @@
 ///
 /// So that mouse and keys do not each light a control, the mouse clears the selection by moving onto another control,
 /// and the next direction picks it up again from there. A selection in turn takes the light from under a still mouse.
+///
+/// What comes up when play stops (the time scale falls to 0) was not there for the controls that were playing. The keys
+/// and the stick that steer the hero move no selection, and the pointers press nothing, for half a second, and after
+/// that until they have rested for half a second. A new scene holds back the steering alone.
 #pragma once
 
 #include "engine/scene/loop.hpp"
+#include "engine/ui/hold_back.hpp"
 #include "engine/ui/pointer_router.hpp"
 
 namespace engine {
 
+class Canvas;
 class Selectable;
 
 class EventSystem : public System, public Tracked {
@@ -18,9 +24,6 @@ public:
     ~EventSystem() override;
 
     static Object* Selected();
-    /// For a selection that comes up as a fight ends: until the keys and the stick that steer the hero have all been
-    /// let go, only the arrows, the d-pad and the pointers move it.
-    static void HoldBackSteering();
     /// Raises deselect, then select, at once. Null clears; the object that is selected already hears nothing.
     static void Select(Object* object);
 
@@ -32,7 +35,10 @@ public:
     void BeginScene() override;
 
 private:
+    void HoldBackWhenPlayStops();
+    void RoutePointers();
     void FollowMouse();
+    void Visit(Selectable* control);
     void Navigate();
     void Submit();
     /// The control that keys and buttons speak to. With none selected this finds one, and returns it only if the
@@ -41,10 +47,13 @@ private:
 
     PointerRouter pointers;
     Ref<Object> selected;
-    /// The control that was last selected or pointed at.
+    /// The control that was last selected or pointed at, and its canvas, which outlives it.
     Ref<Selectable> lastVisited;
+    Ref<Canvas> lastVisitedCanvas;
     Vec2 heldDirection;
-    bool steeringHeldBack = false;
+    HoldBack steering;
+    HoldBack pointerPresses;
+    bool playing = true;
     /// The direction that began in this frame. A quick tap in a slow frame is over before it can be polled.
     Vec2 tapped;
     double nextRepeat = 0.0;

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// What is painted this opaque looks whole.
+constexpr float wholeAlpha = 0.99f;
+
 /// How far `to` feels from `from` in a direction; infinite when it does not lie that way.
 float Remoteness(const Rect& from, const Rect& to, Vec2 direction) {
     const Vec2 side = direction.Perpendicular();
@@ -32,8 +35,10 @@ void Selectable::DisableStep() {
     if (EventSystem::Selected() == &Host()) EventSystem::Select(nullptr);
 }
 
-bool Selectable::AcceptsPress() const {
-    return IsRunning() && interactable && !Host().IsDoomed() && appearedInFrame != Time::FrameCount();
+bool Selectable::AcceptsPress() {
+    if (!IsRunning() || !interactable || Host().IsDoomed() || appearedInFrame == Time::FrameCount()) return false;
+    UiRect* rect = Host().Get<UiRect>();
+    return !rect || rect->PaintedAlpha() >= wholeAlpha;
 }
 
 Selectable* Selectable::Neighbour(Vec2 direction) {

@@ -10,8 +10,9 @@ namespace engine {
 
 class Selectable : public UiHandler {
 public:
-    /// False in the frame in which the control appears: the press that opens a screen is not meant for it.
-    bool AcceptsPress() const;
+    /// Only once the control has been painted whole: not in the frame in which it appears, for the press that opened
+    /// the screen was not meant for it, nor while it is still fading in.
+    bool AcceptsPress();
     bool CanBeReached() const { return IsRunning() && interactable && navigable && !Host().IsDoomed(); }
 
     /// The nearest control of the same canvas along one of the four axes, or none.

@@ -21,6 +21,11 @@ Rect UiRect::LaidOutScreenRect() const {
                         {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
 }
 
+float UiRect::PaintedAlpha() {
+    Refresh();
+    return inheritedAlpha;
+}
+
 Vec2 UiRect::WorldPoint() {
     const Camera* camera = Camera::Main();
     return camera ? camera->ScreenToWorld(ScreenRect().Center()) : Vec2{};

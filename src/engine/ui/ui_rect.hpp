@@ -28,6 +28,8 @@ public:
 
     /// In pixels, around the rectangle as it is scaled and turned. While it is hidden: where it last was.
     Rect ScreenRect();
+    /// How opaque it is painted, with the fading of everything above it.
+    float PaintedAlpha();
     /// What the main camera sees under the rectangle's centre.
     Vec2 WorldPoint();
     /// Sets `anchoredPosition` so that the pivot lies on that pixel.

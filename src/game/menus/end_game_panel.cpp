@@ -81,8 +81,6 @@ Routine EndGamePanel::CheckHighscore(Ref<Text> resultText) {
 Routine EndGamePanel::SelectMainMenuButton(Ref<Object> button) {
     co_await RealSeconds(0.5f);
     EventSystem::Select(button);
-    // The player may still be steering the hero who has just fallen.
-    EventSystem::HoldBackSteering();
 }
 
 /// The red rim of low health would otherwise stay around the result.

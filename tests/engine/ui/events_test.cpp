@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/ui/document.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/on_screen.hpp"
@@ -80,9 +81,13 @@ TEST_F(UiEvents, AClickNeedsPressAndReleaseOnTheSameUncoveredControl) {
 }
 
 TEST_F(UiEvents, DirectionsLeadToNeighboursAndRecoverALostSelection) {
-    const std::pair<Control, const char*> walk[] = {
-        {Control::KeyDown, "A"}, {Control::KeyRight, "B"}, {Control::KeyRight, "B"}, {Control::PadDown, "D"},
-        {Control::KeyA, "C"},    {Control::KeyW, "A"},     {Control::KeyDown, "C"}};
+    Press(Control::KeyDown);
+    EXPECT_EQ(SelectedName(), "") << "a screen that nothing was on yet selects its own first control";
+    EventSystem::Select(&a.Host());
+
+    const std::pair<Control, const char*> walk[] = {{Control::KeyRight, "B"}, {Control::KeyRight, "B"},
+                                                    {Control::PadDown, "D"},  {Control::KeyA, "C"},
+                                                    {Control::KeyW, "A"},     {Control::KeyDown, "C"}};
     for (const auto& [key, expected] : walk) {
         Press(key);
         EXPECT_EQ(SelectedName(), expected);
@@ -144,6 +149,33 @@ TEST_F(UiEvents, ADirectionHeldSinceTheFightLeavesAMenuAlone) {
     EventSystem::Select(&a.Host());
     Step(1.f);
     EXPECT_EQ(SelectedName(), "A");
+}
+
+TEST_F(UiEvents, WhatComesUpWhenPlayStopsTakesNoPressUntilThePointersHaveRested) {
+    const std::function<void()> presses[] = {[&] { Click(atA); }, [&] { Tap(atA); }};
+    for (const auto& press : presses) {
+        Time::SetScale(1.f);
+        StepFrames();
+        Time::SetScale(0.f);
+        StepFrames();
+        Heard();
+        for (int mashed = 0; mashed < 4; ++mashed) {
+            press();
+            Step(0.3f);
+        }
+        EXPECT_THAT(Heard(), testing::Not(testing::Contains("click A")));
+        Step(0.3f);
+        press();
+        EXPECT_THAT(Heard(), testing::Contains("click A"));
+    }
+    Time::SetScale(1.f);
+    StepFrames();
+    Time::SetScale(0.f);
+    StepFrames();
+    Time::SetScale(1.f);
+    StepFrames();
+    Tap(atA);
+    EXPECT_THAT(Heard(), testing::Contains("click A")) << "play goes on, and the thumbs work at once";
 }
 
 TEST_F(UiEvents, ASliderRepeatsItsStepsAndFollowsADragPastItsEnds) {

@@ -45,7 +45,7 @@ TEST(EndPanel, ShowsTheResultAndLeadsOn) {
     }
 }
 
-TEST(EndPanel, TheKeysThatSteeredTheFallenHeroLeaveItsButtonAloneUntilAllAreLetGo) {
+TEST(EndPanel, TheKeysThatSteeredTheFallenHeroLeaveItsButtonAloneUntilAllHaveRested) {
     using enum Control;
     RunMenu game;
     const auto moves = [&](Control key) {
@@ -68,6 +68,8 @@ TEST(EndPanel, TheKeysThatSteeredTheFallenHeroLeaveItsButtonAloneUntilAllAreLetG
     EXPECT_FALSE(moves(KeyA)) << "the stick is still pushed";
     game.PushStick(PadLeftStick, {});
     game.StepFrames();
+    EXPECT_FALSE(moves(KeyS)) << "a key that is mashed is let go between its presses";
+    game.Step(0.5f);
     EXPECT_TRUE(moves(KeyS));
 }
 

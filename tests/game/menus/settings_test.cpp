@@ -127,7 +127,7 @@ TEST(TouchControls, ThumbsMoveDashAndPauseOnAPhone) {
     EXPECT_GT(arena.Player().Position().y, 2.f);
 
     arena.Touch(PointerPhase::Down, MenuFixture::PlaceOf("PauseButton"), 1);
-    arena.Step(0.5f);
+    arena.Step(0.6f);
     arena.Touch(PointerPhase::Up, {}, 1);
     arena.Touch(PointerPhase::Up, {}, 0);
     const Vec2 pausedAt = arena.Player().Position();

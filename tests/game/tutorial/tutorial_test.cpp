@@ -130,7 +130,7 @@ TEST_F(Lesson, EndsAsUsualForAPlayerWhoTookTheWeaponAtOnce) {
     EXPECT_TRUE(StepUntil([] { return Scene::ActiveName() == "MainMenu"; }, 40.f));
 }
 
-TEST_F(Lesson, ItsEndLeavesTheMainMenuAloneUntilTheKeysThatWalkedAreLetGo) {
+TEST_F(Lesson, ItsEndLeavesTheMainMenuAloneUntilTheKeysThatWalkedHaveRested) {
     EditSave([](PersistentData& save) { save.dataAnalysisPermissionGranted = true; });
     StartScreenKeyPress::showStartMessage = false;
     Player().Teleport(lesson->altarTransform->Position());
@@ -147,6 +147,9 @@ TEST_F(Lesson, ItsEndLeavesTheMainMenuAloneUntilTheKeysThatWalkedAreLetGo) {
     EXPECT_EQ(EventSystem::Selected(), first.Get());
     Release(Control::KeyS);
     StepFrames();
+    Press(Control::KeyS);
+    EXPECT_EQ(EventSystem::Selected(), first.Get());
+    Step(0.5f);
     Press(Control::KeyS);
     EXPECT_NE(EventSystem::Selected(), first.Get());
 }

@@ -1,7 +1,6 @@
 #include "game/menus/main_menu/main_menu_buttons.hpp"
 
 #include "engine/os/platform.hpp"
-#include "engine/ui/event_system.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/services/audio_manager.hpp"
 #include "game/services/platform_checker.hpp"
@@ -9,13 +8,7 @@
 
 namespace game {
 
-void MainMenuButtons::EnableStep() { StartRoutine(SelectFirstButton()); }
-
-// The menu may come up under a player who is still walking at the end of the lesson.
-Routine MainMenuButtons::SelectFirstButton() {
-    co_await UiElementSelector::SelectFirstElement(Host());
-    EventSystem::HoldBackSteering();
-}
+void MainMenuButtons::EnableStep() { StartRoutine(UiElementSelector::SelectFirstElement(Host())); }
 
 void MainMenuButtons::Play() {
     AudioManager::Instance->Play(Sound::OnCharacterSelection);

@@ -40,7 +40,6 @@ public:
 
 private:
     void EnableStep() override;
-    Routine SelectFirstButton();
     void Open(Object& subMenu);
 };
 

@@ -1,0 +1,39 @@
+/// Input by the way a player's comes: events put on SDL's own queue and read from there as the game reads them, for a
+/// fixture's headless App. Positions are screen pixels, as everywhere in the game.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/input/sdl_devices.hpp"
+#include "engine/os/window.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace support {
+
+class SdlQueue {
+public:
+    explicit SdlQueue(EngineFixture& fixture);
+
+    void Key(SDL_Scancode key, bool down);
+    void MoveMouse(engine::Vec2 screen);
+    void Button(bool down);
+    /// Down, and up 0.08 s later, as a finger presses.
+    void Tap(SDL_Scancode key);
+    void Click(engine::Vec2 screen);
+    /// What the window says when it comes back after a minimise: where the mouse is, though it has not moved.
+    void Restore();
+
+    /// Frames of the fixture, each of which first reads what is on the queue.
+    void Step(float seconds);
+
+private:
+    void Push(SDL_Event event);
+    SDL_Event MouseEvent(Uint32 type) const;
+
+    EngineFixture& fixture;
+    engine::Window window;
+    engine::SdlDevices devices;
+    engine::Vec2 mouse;
+};
+
+}  // namespace support
