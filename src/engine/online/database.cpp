@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/format.hpp"
+#include "engine/os/files.hpp"
 
 namespace engine::online {
 namespace {
@@ -25,7 +26,8 @@ void CheckStatus(sqlite3* database, int status) {
 /// Refuses anything but a regular file, since reading a pipe or a device would wait for ever or never end.
 void PrepareFile(const std::filesystem::path& file, DatabaseAccess access) {
     if (access == DatabaseAccess::ReadWrite) {
-        const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int created =
+            open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(Files::fileRights));
         if (created >= 0) {
             close(created);
             return;

@@ -13,9 +13,9 @@ namespace game {
 namespace {
 
 using support::Arena;
+using support::Sparring;
 using testing::AllOf;
 using testing::HasSubstr;
-using support::Sparring;
 
 void Hurt(Object& player, int damage) {
     player.Require<Health>().TakeDamage(damage, StatisticIdentifierCollection::Enemy, 1.f);
