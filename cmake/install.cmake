@@ -6,17 +6,19 @@ install(FILES assets/art/menu/app_icon.svg DESTINATION share/icons/hicolor/scala
 install(FILES docs/credits.md docs/server.md DESTINATION share/doc/defend-valmora)
 
 # The desktop entry names the program and the icon by their full paths, since the prefix's bin need not be on the
-# PATH, nor its share among the folders that a desktop searches for icons. The prefix is the one given at install time.
-set(VALMORA_DESKTOP_ENTRY ${CMAKE_CURRENT_SOURCE_DIR}/assets/desktop/defend-valmora.desktop)
-set(install_entry [[
+# PATH, nor its share among the folders that a desktop searches for icons. It is configured for the build's prefix
+# here, and again for another one given at install time, in the build tree; installing it as a file puts it into
+# install_manifest.txt with the rest, so that removing what the manifest names removes it too.
+set(VALMORA_DESKTOP_ENTRY ${PROJECT_SOURCE_DIR}/assets/desktop/defend-valmora.desktop)
+set(VALMORA_CONFIGURED_ENTRY ${PROJECT_BINARY_DIR}/desktop/defend-valmora.desktop)
+set(configure_entry [[
     file(READ "@VALMORA_DESKTOP_ENTRY@" entry)
-    set(prefix "${CMAKE_INSTALL_PREFIX}")
-    string(REPLACE "Exec=valmora" "Exec=\"${prefix}/bin/valmora\"" entry "${entry}")
-    string(REPLACE "Icon=defend-valmora" "Icon=${prefix}/share/icons/hicolor/scalable/apps/defend-valmora.svg" entry
-           "${entry}")
-    set(target "$ENV{DESTDIR}${prefix}/share/applications/defend-valmora.desktop")
-    message(STATUS "Installing: ${target}")
-    file(WRITE "${target}" "${entry}")
+    string(REPLACE "Exec=valmora" "Exec=\"${CMAKE_INSTALL_PREFIX}/bin/valmora\"" entry "${entry}")
+    string(REPLACE "Icon=defend-valmora"
+                   "Icon=${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/scalable/apps/defend-valmora.svg" entry "${entry}")
+    file(CONFIGURE OUTPUT "@VALMORA_CONFIGURED_ENTRY@" CONTENT "${entry}" @ONLY)
 ]])
-string(CONFIGURE "${install_entry}" install_entry @ONLY)
-install(CODE "${install_entry}")
+string(CONFIGURE "${configure_entry}" configure_entry @ONLY)
+cmake_language(EVAL CODE "${configure_entry}")
+install(CODE "${configure_entry}")
+install(FILES ${VALMORA_CONFIGURED_ENTRY} DESTINATION share/applications)

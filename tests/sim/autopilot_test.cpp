@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/actors/player_tag.hpp"
 #include "game/enemies/enemy_director.hpp"
 #include "game/flow/game_manager.hpp"
@@ -24,6 +26,16 @@ Report FlyCleanly(const Options& options) {
     const Report report = Fly(options);
     EXPECT_EQ(report.errors, 0) << "seed " << options.seed << ": " << report.JsonLine();
     return report;
+}
+
+/// New content changes every draw after it, so that one seed's run may be lost after a change that breaks nothing.
+/// Seeds are tried in turn, up to a bound; every run must be clean, and the first that is won is the answer.
+std::optional<Report> FirstWin(Options options, std::uint64_t seeds) {
+    for (options.seed = 1; options.seed <= seeds; ++options.seed) {
+        Report report = FlyCleanly(options);
+        if (report.outcome == "won") return report;
+    }
+    return std::nullopt;
 }
 
 /// Lets the player work the game's controls until the condition holds.
@@ -98,9 +110,9 @@ TEST(Autopilot, EachDeviceDashesWhereItAims) {
 }
 
 TEST(Autopilot, WinsARunFromTheTitleToTheBoss) {
-    const Report report = FlyCleanly({});
-    EXPECT_EQ(report.outcome, "won");
-    EXPECT_EQ(report.endedIn, "Boss");
+    const std::optional<Report> won = FirstWin({}, 10);
+    ASSERT_TRUE(won) << "no run on Easy was won";
+    EXPECT_EQ(won->endedIn, "Boss");
 }
 
 TEST(Autopilot, AnIdleHeroLoses) {
@@ -123,14 +135,10 @@ TEST(Autopilot, TheMonkeyBreaksNothing) {
 TEST(Autopilot, TheHeaviestFightRuns) { EXPECT_GT(FlyCleanly({.seconds = 20, .stress = true}).kills, 0); }
 
 TEST(LongFlights, AWinOnHardLeadsOnToTheEndlessModesEndPanel) {
-    // Hard is meant to be lost more often than not, so runs are tried until one is won.
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        const Report report = FlyCleanly({.seed = seed, .difficulty = "Hard", .seconds = 7200});
-        if (report.outcome != "won") continue;
-        EXPECT_EQ(report.endedIn, "EndlessGame");
-        return;
-    }
-    FAIL() << "no run on Hard was won";
+    // Hard is meant to be lost more often than not, hence the many seeds.
+    const std::optional<Report> won = FirstWin({.difficulty = "Hard", .seconds = 7200}, 40);
+    ASSERT_TRUE(won) << "no run on Hard was won";
+    EXPECT_EQ(won->endedIn, "EndlessGame");
 }
 
 TEST(LongFlights, DrawingDoesNotChangeARun) {
@@ -165,7 +173,7 @@ TEST(LongFlights, SamplesOfMemoryComeOnTimeAndChangeNothing) {
 
 TEST(LongFlights, RunsAreWonAndLostAtAnyFrameRateWithAnyDevice) {
     for (const auto& [fps, device] : {std::pair{30, DeviceChoice::Touch}, {144, DeviceChoice::Gamepad}}) {
-        EXPECT_EQ(FlyCleanly({.device = device, .fps = fps}).outcome, "won") << fps;
+        EXPECT_TRUE(FirstWin({.device = device, .fps = fps}, 10)) << "no run at " << fps << " frames a second was won";
         EXPECT_EQ(FlyCleanly({.pilot = PilotKind::Idle, .device = device, .fps = fps}).outcome, "lost") << fps;
     }
 }

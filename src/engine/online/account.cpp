@@ -139,7 +139,7 @@ std::vector<std::string> Account::TakeNotices() {
 
 std::unique_ptr<Service> Account::OpenStore() {
     const std::filesystem::path file = folder / "online.sqlite";
-    std::filesystem::create_directories(folder);
+    Files::CreateFolders(folder);
     try {
         return std::make_unique<Store>(file);
     } catch (const DamagedDatabase& damage) {
@@ -177,7 +177,7 @@ void Account::KeepTokenFile() {
 
 void Account::WriteTokenFile() {
     try {
-        Files::WriteAllText(TokenFile(), token, FileAccess::UserOnly);
+        Files::WriteAllText(TokenFile(), token);
         tokenFileFailed = false;
     } catch (const FileError& error) {
         // Once is enough, where every call tries again.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/format.hpp"
+#include "engine/os/files.hpp"
 
 namespace engine::online {
 namespace {
@@ -47,7 +48,8 @@ void PrepareFile(const std::filesystem::path& file, DatabaseAccess access) {
         close(opened);
     }
     if (access == DatabaseAccess::ReadWrite) {
-        const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int created =
+            open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(Files::fileRights));
         if (created >= 0) {
             close(created);
             return;

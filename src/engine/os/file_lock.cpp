@@ -6,12 +6,18 @@
 
 #include <cerrno>
 
+#include "engine/os/files.hpp"
+
 namespace engine {
 
 FileLock::FileLock(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    try {
+        Files::CreateFolders(path.parent_path());
+    } catch (const FileError&) {
+        return;
+    }
+    descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                      static_cast<mode_t>(Files::fileRights));
     if (descriptor < 0) return;
     int result = 0;
     do {

@@ -94,17 +94,28 @@ std::string ReadSmallFile(const fs::path& path, std::size_t limit) {
     return text;
 }
 
-void WriteAllText(const fs::path& path, std::string_view text, FileAccess access) {
+void CreateFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), static_cast<mode_t>(folderRights)) != 0 && errno != EEXIST) Fail("make", made);
+    }
+}
+
+void WriteAllText(const fs::path& path, std::string_view text) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) Fail("write", path, error.value());
+    CreateFolders(folder);
 
     // The process id keeps two running copies of the game out of each other's drafts.
     const fs::path draft = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    std::error_code error;
     fs::remove(draft, error);
-    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::UserOnly ? 0600 : 0666);
-    if (!file.IsOpen() || !WriteAndSync(file, text) || rename(draft.c_str(), path.c_str()) != 0) {
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, static_cast<mode_t>(fileRights));
+    // The draft takes the place of a file that may have rights of the player's choosing.
+    struct stat former {};
+    const bool keepsRights = file.IsOpen() && stat(path.c_str(), &former) == 0;
+    if (!file.IsOpen() || (keepsRights && fchmod(file.number, former.st_mode & 07777) != 0) ||
+        !WriteAndSync(file, text) || rename(draft.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         fs::remove(draft, error);
         Fail("write", path, cause);

@@ -26,7 +26,7 @@ TEST(Files, WritingReplacesTheWholeFileAndLeavesNoDraft) {
 
     Files::WriteAllText(file, large);
     EXPECT_EQ(Files::ReadAllText(file), large);
-    Files::WriteAllText(file, "short", FileAccess::UserOnly);
+    Files::WriteAllText(file, "short");
     EXPECT_EQ(Files::ReadAllText(file), "short");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(CountEntries(file.parent_path()), 1);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "content/data/characters.hpp"
 #include "game/flow/game_manager.hpp"
@@ -14,6 +14,8 @@ namespace {
 
 using support::Arena;
 using support::Sparring;
+using testing::AllOf;
+using testing::HasSubstr;
 
 void Hurt(Object& player, int damage) {
     player.Require<Health>().TakeDamage(damage, StatisticIdentifierCollection::Enemy, 1.f);
@@ -168,11 +170,14 @@ TEST(Orion, IsStrongInTallGrassAndWeakOutsideIt) {
     }
 }
 
-TEST(Phoenix, TradesXpForLuckOncePerRun) {
+TEST(Phoenix, TradesXpForLuckOncePerRunAsHerSentenceSays) {
     Arena arena({.character = "Phoenix"});
     arena.run().setInitialValues();
     EXPECT_EQ(arena.run().luckPercentage, 50);
     EXPECT_EQ(arena.run().xpPercentage, 35);
+    // Items change the share, and the endless mode credits a kill's XP in full, without an orb.
+    const std::string& sentence = content::CharacterNamed("Phoenix").description;
+    EXPECT_THAT(sentence, AllOf(HasSubstr("Starts with 50 luck"), HasSubstr("35% of each orb's XP")));
 }
 
 TEST(CharacterSwitcher, DressesTheFigureAndOnlyPuffsForAChange) {
