@@ -27,13 +27,14 @@ MusicStream::MusicStream(int sampleRate, int channels)
 void MusicStream::Play(const std::filesystem::path& file, float fromSecond) {
     int error = 0;
     Decoder decoder(stb_vorbis_open_filename(file.c_str(), &error, nullptr), Close);
-    if (!decoder) throw FileError("Cannot play " + file.string() + ": it is not Ogg Vorbis");
+    if (!decoder) throw FileError("Cannot play " + file.string() + ": it does not decode as Ogg Vorbis");
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
     if (info.sample_rate != static_cast<unsigned>(sampleRate) || static_cast<std::size_t>(info.channels) != channels) {
         throw FileError("Cannot play " + file.string() + ": it is not stereo at " + std::to_string(sampleRate) + " Hz");
     }
     const auto frame = static_cast<unsigned>(std::max(0.f, fromSecond) * static_cast<float>(sampleRate));
-    if (frame > 0 && !stb_vorbis_seek(decoder.get(), frame)) throw FileError("Cannot seek in " + file.string());
+    // At its very end a piece has nothing left to play.
+    if (frame > 0 && !stb_vorbis_seek(decoder.get(), frame)) return Stop();
 
     const std::vector<Decoder> old = TakeRetired();
     const Lock locked(lock);
