@@ -13,7 +13,8 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int channels = 2;
-constexpr int bufferSamples = 1024;
+// 5.8 ms: the smallest buffer that mixes every voice and the music on time (bench/audio_bench.cpp).
+constexpr int bufferSamples = 256;
 constexpr int voices = 64;
 
 int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
