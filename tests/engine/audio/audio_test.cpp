@@ -38,6 +38,54 @@ float LargestStep(std::span<const float> samples) {
     return largest;
 }
 
+TEST(Audio, LengthsReadFromHeadersAgreeWithTheDecoder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::EngineFixture engine({.audio = true});
+    for (const AudioClip* clip : {&First(Audio::effectFolder), &First(Audio::musicFolder)}) {
+        Mix_Music* decoded = Mix_LoadMUS(clip->File().c_str());
+        EXPECT_NEAR(clip->Length(), Mix_MusicDuration(decoded), 0.001) << clip->name;
+        Mix_FreeMusic(decoded);
+    }
+}
+
+TEST(Audio, ACutOffClipIsRefused) {
+    support::EngineFixture engine;
+    for (const AudioClip* clip : {&First(Audio::effectFolder), &First(Audio::musicFolder)}) {
+        const std::string whole = Files::ReadAllText(clip->File());
+        for (std::size_t size : {std::size_t{0}, std::size_t{20}, whole.size() / 2}) {
+            Files::WriteAllText(Platform::DataFolder() / "cut", whole.substr(0, size));
+            EXPECT_THROW(AudioClip(Platform::DataFolder() / "cut"), FileError) << clip->name << " at " << size;
+        }
+    }
+}
+
+TEST(Audio, MusicPausesSeeksAndEndsWithOrWithoutADevice) {
+    for (const char* driver : {"dummy", "no such driver"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        support::EngineFixture engine({.audio = true});
+        AudioSource& source = Object::Create("Music").Add<AudioSource>();
+        source.SetVolume(0.5f);
+        source.PlayOneShot(First(Audio::effectFolder), 0.5f);
+        EXPECT_EQ(engine.played.at(0).volume, 0.25f);
+
+        source.SetClip(&First(Audio::musicFolder));
+        source.Play();
+        engine.Step(1.f);
+        source.Pause();
+        engine.Step(500.f);
+        EXPECT_TRUE(source.IsPaused());
+        EXPECT_NEAR(source.Position(), 1.f, 0.001f);
+
+        source.Seek(source.Clip()->Length() - 0.5f);
+        source.Resume();
+        engine.StepFrames();
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_TRUE(engine.StepUntil([&] { return SDL_Delay(20), !source.IsPlaying(); }));
+        EXPECT_EQ(engine.warnings.size(), driver == std::string("dummy") ? 0u : 1u);
+    }
+}
+
 TEST(Audio, APileUpReachesTheLoudspeakersLoudButNotClipped) {
     const TemporaryFolder folder;
     const std::filesystem::path recording = folder.Path() / "recording";
@@ -54,9 +102,10 @@ TEST(Audio, APileUpReachesTheLoudspeakersLoudButNotClipped) {
                 Limiter::ceiling, 0.001f);
 }
 
-// F5 seeks the piece back to its start and F6 plays another, each in the middle of a note. A low tone at half of full
-// scale steps by less than 0.01 from one sample to the next, so a cut shows as a far larger step.
-TEST(Audio, MusicFadesOutBeforeASeekOrTheNextPieceInsteadOfClicking) {
+// F5 seeks the piece back to its start, F7 pauses and resumes it and F6 plays another, each in the middle of a note. A
+// low tone at half of full scale steps by less than 0.01 from one sample to the next, so a cut shows as a far larger
+// step.
+TEST(Audio, MusicFadesOutBeforeASeekAPauseOrTheNextPieceInsteadOfClicking) {
     const TemporaryFolder folder;
     const std::filesystem::path recording = folder.Path() / "recording";
     std::vector<std::unique_ptr<AudioClip>> tones;
@@ -78,6 +127,10 @@ TEST(Audio, MusicFadesOutBeforeASeekOrTheNextPieceInsteadOfClicking) {
             source.Seek(second);
             source.Play();
         }
+        SDL_Delay(150);
+        source.Pause();  // F7, twice
+        SDL_Delay(100);
+        source.Resume();
         SDL_Delay(150);
         source.SetClip(tones[1].get());
         source.Play();
