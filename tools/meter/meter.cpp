@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace meter {
@@ -45,10 +46,13 @@ double ChannelLoudness(Frames frames, std::size_t channel) {
 
 }  // namespace
 
-std::vector<float> Decode(const std::filesystem::path& file, const std::string& filters) {
-    const std::string command = "sox '" + file.string() + "' -t f32 -c 2 -r 44100 - " + filters;
+std::vector<float> Decode(const std::filesystem::path& file) {
+    std::string quoted;
+    for (const char c : file.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    const std::string command = "sox '" + quoted + "' -t f32 -c 2 -r 44100 -";
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::vector<float> samples;
+    if (!pipe) return samples;
     float block[4096];
     while (const std::size_t count = std::fread(block, sizeof(float), std::size(block), pipe.get())) {
         samples.insert(samples.end(), block, block + count);

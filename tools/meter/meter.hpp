@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace meter {
@@ -12,8 +11,8 @@ namespace meter {
 /// Interleaved stereo at 44.1 kHz.
 using Frames = std::span<const float>;
 
-/// Decoded by sox, through its `filters` if any. Empty for a file that does not decode.
-std::vector<float> Decode(const std::filesystem::path& file, const std::string& filters = "");
+/// Decoded by sox. Empty for a file that does not decode.
+std::vector<float> Decode(const std::filesystem::path& file);
 
 /// The gated, integrated loudness of both channels, in LUFS.
 double IntegratedLoudness(Frames frames);
