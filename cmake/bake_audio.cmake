@@ -4,13 +4,23 @@ find_program(ABC2MIDI abc2midi REQUIRED)
 find_program(FLUIDSYNTH fluidsynth REQUIRED)
 find_program(SOX sox REQUIRED)
 find_file(SOUND_FONT MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
-valmora_tool_stamp(audio_tools audio ${ABC2MIDI} ${FLUIDSYNTH} ${SOX} ${SOUND_FONT})
+pkg_check_modules(LOUDNESS REQUIRED IMPORTED_TARGET libebur128)
+valmora_tool_stamp(audio_tools audio ${ABC2MIDI} ${FLUIDSYNTH} ${SOX} ${SOUND_FONT} ${LOUDNESS_LINK_LIBRARIES})
+
+# The loudness meter: the mastering aims by it, the tests check by it, and valmora-meter prints what it reads.
+add_library(meter STATIC ${PROJECT_SOURCE_DIR}/tools/meter/meter.cpp)
+target_include_directories(meter PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+target_compile_features(meter PUBLIC cxx_std_20)
+target_link_libraries(meter PUBLIC PkgConfig::LOUDNESS)
+add_executable(valmora-meter ${PROJECT_SOURCE_DIR}/tools/meter/main.cpp)
+target_link_libraries(valmora-meter PRIVATE meter)
 
 file(GLOB synth_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/synth/*.cpp)
 add_executable(valmora-synth ${synth_sources})
 target_compile_features(valmora-synth PRIVATE cxx_std_20)
 # Optimised in every configuration: it works through some fifty million samples per bake.
 target_compile_options(valmora-synth PRIVATE -O2)
+target_link_libraries(valmora-synth PRIVATE meter)
 
 set(audio_work_dir ${PROJECT_BINARY_DIR}/audio)
 file(MAKE_DIRECTORY ${audio_work_dir})
@@ -55,3 +65,4 @@ endforeach()
 
 add_custom_target(audio_assets DEPENDS ${baked_audio})
 add_dependencies(assets audio_assets)
+

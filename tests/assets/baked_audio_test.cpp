@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/core/json.hpp"
 #include "engine/os/files.hpp"
 #include "engine/os/platform.hpp"
+#include "meter/meter.hpp"
 
 namespace {
 
@@ -23,16 +23,7 @@ using Samples = std::span<const float>;
 constexpr std::size_t samplesPerSecond = 2 * 44100;
 
 /// Interleaved stereo, decoded by a program that shares no code with the synthesiser. Empty for a broken file.
-std::vector<float> Decode(const std::filesystem::path& file, const std::string& filters = "") {
-    const std::string command = "sox '" + file.string() + "' -t f32 -c 2 -r 44100 - " + filters;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::vector<float> samples;
-    float block[4096];
-    while (const std::size_t count = std::fread(block, sizeof(float), std::size(block), pipe.get())) {
-        samples.insert(samples.end(), block, block + count);
-    }
-    return samples;
-}
+using meter::Decode;
 
 float Peak(Samples samples) {
     const auto [lowest, highest] = std::ranges::minmax(samples);
@@ -108,7 +99,54 @@ TEST(BakedAudio, WarningsStandOutOverTheSoundsThatComeOften) {
         << quietestWarning.sound << " is drowned by " << loudestFrequent.sound;
 }
 
-TEST(BakedAudio, PiecesAreLongEquallyLoudAndLeaveRoomForTheFight) {
+// Cues that mark the same kind of moment are heard alike, each within 6 LU of its kind's median: loudness as
+// BS.1770 weighs it, over the loudest 400 ms, at the row's volume.
+TEST(BakedAudio, EachCueIsAboutAsLoudAsTheOthersOfItsKind) {
+    struct Kind {
+        std::string name;
+        std::vector<std::string> families;  ///< A family is a name, or a name followed by a number.
+    };
+    const Kind kinds[] = {
+        {"menu controls", {"OnHover", "OnClick", "OnCharacterSelection", "selectItem"}},
+        {"item cards", {"itemT"}},
+        {"enemies", {"Spawn", "EnemyRangeAttack", "enemyDeath"}},
+        {"hits",
+         {"OnHit", "FaustGottesOnHit", "ScytheOnHit", "ShurikenOnHit", "SpearOnHit", "LaserschwertOnHit", "Rapier",
+          "FlamethrowerOnHit"}},
+        {"throws and flames", {"ShurikenOnRelease", "SpearOnRelease", "Flamethrower"}},
+        {"ultimates",
+         {"FaustGottesUltimate", "ScytheUltimate", "ShurikenUltimate", "SpearUltimateOnRelease", "SpearUltimate"}},
+        {"pick-ups", {"xpPickup"}},
+        {"the hero's body", {"Heartbeat", "Dash"}},
+        {"the countdown", {"ticking", "beepTimer"}},
+        {"gifts", {"LevelUp", "Heal", "Lifesteal", "Altar", "CharacterSwitch"}},
+    };
+    const auto inFamily = [](const std::string& sound, const std::string& family) {
+        return sound.starts_with(family) &&
+               std::ranges::all_of(sound.substr(family.size()), [](char c) { return std::isdigit(c) != 0; });
+    };
+    const engine::Json table = EffectTable();
+    for (const Kind& kind : kinds) {
+        std::map<std::string, double> heard;
+        for (const engine::Json& row : table.At("effects").AsArray()) {
+            const std::string& sound = row.At("sound").AsString();
+            if (std::ranges::none_of(kind.families, [&](const std::string& f) { return inFamily(sound, f); })) continue;
+            const auto clip = Decode(Platform::AssetFolder() / "sounds" / (row.At("clip").AsString() + ".wav"));
+            heard[sound] = meter::MaximumMomentaryLoudness(clip) + 20.0 * std::log10(row.At("volume").AsNumber());
+        }
+        ASSERT_GE(heard.size(), 2u) << kind.name;
+        std::vector<double> levels;
+        for (const auto& [sound, level] : heard) levels.push_back(level);
+        std::ranges::sort(levels);
+        const std::size_t middle = levels.size() / 2;
+        const double median = levels.size() % 2 ? levels[middle] : (levels[middle - 1] + levels[middle]) / 2.0;
+        for (const auto& [sound, level] : heard) {
+            EXPECT_NEAR(level, median, 6.0) << sound << " among the " << kind.name;
+        }
+    }
+}
+
+TEST(BakedAudio, PiecesAreLongEquallyLoudCentredAndLeaveRoomForTheFight) {
     const std::filesystem::path folder = Platform::AssetFolder() / "music";
     EXPECT_TRUE(std::filesystem::exists(folder / "Kelvaro25.ogg"));
 
@@ -120,11 +158,13 @@ TEST(BakedAudio, PiecesAreLongEquallyLoudAndLeaveRoomForTheFight) {
 
         EXPECT_LT(Peak(piece), 0.5f);
         EXPECT_LT(Peak(Samples(piece).last(samplesPerSecond / 10)), 0.005f);
-        loudness.push_back(Decibels(Decode(file.path(), "highpass 60 treble 4 1500")));  // As the ear weighs it.
+        for (const double offset : meter::DcOffset(piece)) EXPECT_LT(std::abs(offset), 0.0002);
+        EXPECT_LT(std::abs(meter::Balance(piece)), 0.1) << "LU more on the left";
+        loudness.push_back(meter::IntegratedLoudness(piece));
     }
     ASSERT_GE(loudness.size(), 4u);
     const auto [quietest, loudest] = std::ranges::minmax(loudness);
-    EXPECT_GT(quietest, -24.0);
+    EXPECT_GT(quietest, -21.0);
     EXPECT_LT(loudest - quietest, 1.0);
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float peakLevel = -2.0f;        // dB
 constexpr float inaudibleLevel = -52.0f;  // dB below the peak
-constexpr float lowestFrequency = 38.0f;  // Hz; anything lower only uses up headroom
 constexpr float fadeOutSeconds = 0.012f;
 
 /// Rises, holds, and dies away to exactly zero at the note's end.
@@ -44,11 +43,6 @@ void AddLayer(Signal& mix, const Layer& layer, Dice& dice) {
 void Saturate(Signal& signal, float drive) {
     Scale(signal, drive / Peak(signal));
     for (float& sample : signal) sample = std::tanh(sample);
-}
-
-void RemoveRumble(Signal& signal) {
-    Filter filter(lowestFrequency, 0.7f);
-    for (float& sample : signal) sample = filter(sample).high;
 }
 
 /// The game counts a sound as playing until its clip ends, so a silent tail would mute the next hits for nothing.

@@ -2,26 +2,30 @@
 
 #include <algorithm>
 
+#include "meter/meter.hpp"
+
 namespace synth {
 namespace {
 
-constexpr float targetLoudness = -21.0f;  // dB; low enough to leave room for a fight on top
+constexpr double targetLoudness = -19.0;  // LUFS; low enough to leave room for a fight on top
 constexpr float ceilingLevel = -8.0f;     // dB
 constexpr float inaudibleLevel = -58.0f;  // dB
 constexpr float fadeOutSeconds = 0.5f;
 
-/// The root mean square, weighted roughly as the ear does: less of the bass and more of the treble.
-float Loudness(const Stereo& piece) {
-    double energy = 0.0;
-    for (const Signal& channel : piece) {
-        Filter bass(80.0f, 0.5f), treble(1500.0f, 0.5f);
-        for (float sample : channel) {
-            const float body = bass(sample).high;
-            const float heard = 1.5f * body - 0.5f * treble(body).low;
-            energy += static_cast<double>(heard * heard);
-        }
+std::vector<float> Interleaved(const Stereo& piece) {
+    std::vector<float> frames(2 * piece[0].size());
+    for (std::size_t i = 0; i < piece[0].size(); ++i) {
+        frames[2 * i] = piece[0][i];
+        frames[2 * i + 1] = piece[1][i];
     }
-    return static_cast<float>(std::sqrt(energy / static_cast<double>(2 * piece[0].size())));
+    return frames;
+}
+
+/// The sound font's instruments do not sit evenly: some lean a piece to one side by a decibel.
+void Centre(Stereo& piece) {
+    const auto lean = static_cast<float>(meter::Balance(Interleaved(piece)));
+    Scale(piece[0], FromDecibels(-lean / 2.0f));
+    Scale(piece[1], FromDecibels(lean / 2.0f));
 }
 
 float LevelAt(const Stereo& piece, std::size_t i) { return std::max(std::abs(piece[0][i]), std::abs(piece[1][i])); }
@@ -56,8 +60,10 @@ void TrimTail(Stereo& piece) {
 }  // namespace
 
 void Master(Stereo& piece) {
-    const float gain = FromDecibels(targetLoudness) / Loudness(piece);
-    for (Signal& channel : piece) Scale(channel, gain);
+    for (Signal& channel : piece) RemoveRumble(channel);
+    Centre(piece);
+    const double loudness = meter::IntegratedLoudness(Interleaved(piece));
+    for (Signal& channel : piece) Scale(channel, FromDecibels(static_cast<float>(targetLoudness - loudness)));
     Limit(piece);
     TrimTail(piece);
 }

@@ -5,7 +5,8 @@
 
 namespace synth {
 
-/// Also tames the peaks and cuts the silence after the last note. Throws if the piece is silent.
+/// Also takes out the rumble and the offset from zero, centres it between the loudspeakers, tames the peaks and cuts
+/// the silence after the last note.
 void Master(Stereo& piece);
 
 }  // namespace synth

@@ -19,6 +19,12 @@ void FadeOut(Signal& signal, float seconds) {
     for (std::size_t i = 0; i < length; ++i) signal[signal.size() - 1 - i] *= Ease(SecondsAt(i) / seconds);
 }
 
+void RemoveRumble(Signal& signal) {
+    constexpr float lowestFrequency = 38.0f;  // Hz
+    Filter filter(lowestFrequency, 0.7f);
+    for (float& sample : signal) sample = filter(sample).high;
+}
+
 void Mix(Signal& target, const Signal& source, float gain, std::size_t start) {
     target.resize(std::max(target.size(), start + source.size()));
     for (std::size_t i = 0; i < source.size(); ++i) target[start + i] += gain * source[i];

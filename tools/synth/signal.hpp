@@ -25,6 +25,9 @@ inline float Ease(float x) { return x * x * (3.0f - 2.0f * x); }
 float Peak(const Signal& signal);
 void Scale(Signal& signal, float gain);
 void FadeOut(Signal& signal, float seconds);
+/// Takes out what lies below the lowest note that any sound or piece plays, the offset from zero with it: it would
+/// only use up headroom.
+void RemoveRumble(Signal& signal);
 
 /// Adds `source` to `target` from the sample `start` on. The target grows to fit.
 void Mix(Signal& target, const Signal& source, float gain, std::size_t start = 0);

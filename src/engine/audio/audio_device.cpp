@@ -13,14 +13,22 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int channels = 2;
-constexpr int bufferSamples = 1024;
+// 5.8 ms: the smallest buffer that mixes every voice and the music on time (bench/audio_bench.cpp).
+constexpr int bufferSamples = 256;
 constexpr int voices = 64;
 
 int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
 
+std::span<float> Samples(Uint8* mix, int byteCount) {
+    return {reinterpret_cast<float*>(mix), static_cast<std::size_t>(byteCount) / sizeof(float)};
+}
+
 void Limit(void* limiter, Uint8* mix, int byteCount) {
-    const std::size_t sampleCount = static_cast<std::size_t>(byteCount) / sizeof(float);
-    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), sampleCount});
+    static_cast<Limiter*>(limiter)->Process(Samples(mix, byteCount));
+}
+
+void AddMusic(void* music, Uint8* mix, int byteCount) {
+    static_cast<MusicStream*>(music)->Mix(Samples(mix, byteCount));
 }
 
 [[noreturn]] void Fail(const AudioClip& clip) {
@@ -29,24 +37,19 @@ void Limit(void* limiter, Uint8* mix, int byteCount) {
 
 }  // namespace
 
-struct AudioDevice::Music {
-    explicit Music(const AudioClip& clip) : stream(Mix_LoadMUS(clip.File().c_str()), Mix_FreeMusic) {}
-
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream;
-};
-
-AudioDevice::AudioDevice() : audio(SDL_INIT_AUDIO), limiter(sampleRate, channels) {
+AudioDevice::AudioDevice() : audio(SDL_INIT_AUDIO), limiter(sampleRate, channels), music(sampleRate, channels) {
     const MutedErrorOutput muted;
     // Whole-number samples would clip while they are added up, before the limiter sees them.
     open = audio.IsRunning() && Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, channels, bufferSamples, nullptr, 0) == 0;
     if (!open) return;
     Mix_AllocateChannels(voices);
+    Mix_HookMusic(AddMusic, &music);
     Mix_SetPostMix(Limit, &limiter);
 }
 
 AudioDevice::~AudioDevice() {
-    music.reset();
     effects.clear();
+    Mix_HookMusic(nullptr, nullptr);
     Mix_SetPostMix(nullptr, nullptr);
     if (open) Mix_CloseAudio();
     Mix_Quit();
@@ -68,15 +71,10 @@ void AudioDevice::PlayEffect(const AudioClip& effect, float volume) {
     Mix_PlayChannel(voice, effects.at(&effect).get(), 0);
 }
 
-void AudioDevice::PlayMusic(const AudioClip& clip, float fromSecond) {
-    music = std::make_unique<Music>(clip);
-    if (!music->stream || Mix_FadeInMusicPos(music->stream.get(), 0, 0, fromSecond) != 0) Fail(clip);
-    Mix_ResumeMusic();
-}
-
-void AudioDevice::StopMusic() { music.reset(); }
-void AudioDevice::PauseMusic(bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
-void AudioDevice::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
-bool AudioDevice::MusicHasEnded() const { return Mix_PlayingMusic() == 0; }
+void AudioDevice::PlayMusic(const AudioClip& clip, float fromSecond) { music.Play(clip.File(), fromSecond); }
+void AudioDevice::StopMusic() { music.Stop(); }
+void AudioDevice::PauseMusic(bool paused) { music.Pause(paused); }
+void AudioDevice::SetMusicVolume(float volume) { music.SetVolume(volume); }
+bool AudioDevice::MusicHasEnded() { return music.HasEnded(); }
 
 }  // namespace engine

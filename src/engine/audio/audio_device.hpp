@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/audio/limiter.hpp"
+#include "engine/audio/music_stream.hpp"
 #include "engine/os/sdl_subsystem.hpp"
 
 struct Mix_Chunk;
@@ -26,22 +27,21 @@ public:
     /// Dropped when every voice is busy.
     void PlayEffect(const AudioClip& effect, float volume);
 
-    /// Replaces the music that was playing.
+    /// Replaces the music that was playing, once that has faded out.
     void PlayMusic(const AudioClip& clip, float fromSecond);
     void StopMusic();
     void PauseMusic(bool paused);
     void SetMusicVolume(float volume);
-    bool MusicHasEnded() const;
+    bool MusicHasEnded();
 
 private:
-    struct Music;
-
     SdlSubsystem audio;
     bool open = false;
     /// Belongs to the mixer's thread while the device is open.
     Limiter limiter;
     std::unordered_map<const AudioClip*, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> effects;
-    std::unique_ptr<Music> music;
+    /// Belongs to the mixer's thread but for its own locked calls.
+    MusicStream music;
 };
 
 }  // namespace engine
