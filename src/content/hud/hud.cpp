@@ -121,7 +121,7 @@ Hud AddHud(Scene& scene) {
     Hud hud;
     hud.canvas = canvas.Require<Canvas>();
 
-    Object& corner = AddRect(canvas, "Corner", Placement::At(Anchor::topLeft, {}, {620.f, 200.f})).Host();
+    Object& corner = AddRect(canvas, "Corner", Placement::At(Anchor::topLeft, {}, {620.f, 214.f})).Host();
     corner.Add<GrowsOnSquarerScreens>();
     hud.corner = corner.Require<UiRect>();
     AddLevelRing(corner);
