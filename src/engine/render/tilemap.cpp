@@ -74,22 +74,21 @@ void Tilemap::UpdateRooms() {
 Tilemap::Look Tilemap::LookOf(int x, int y, const Placed& placed) const {
     RandomStream ownRandom(static_cast<std::uint64_t>(x) * 73856093u ^ static_cast<std::uint64_t>(y) * 19349663u);
     const Vec2 shift{ownRandom.Range(-scatter, scatter), ownRandom.Range(-scatter, scatter)};
-    float scale = tileScale * (1.f + ownRandom.Range(-variety, variety));
+    const float scale = tileScale * (1.f + ownRandom.Range(-variety, variety));
     const float shade = 1.f - ownRandom.Range(0.f, variety);
+    Vec2 size = Vec2::All(scale);
     Vec2 pivot = Vec2{static_cast<float>(x), static_cast<float>(y)} + anchor + shift;
     const bool mirrored = placed.tile.mirrored;
     if (keepsToItsCells) {
         const Rect& bounds = placed.tile.sprite.Bounds();
         const Rect facing = mirrored ? Rect{{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}} : bounds;
-        // The sway is in world units and moves the picture sideways.
-        const float sway = material.sway / std::max(drawnAt.xAxis.Length(), 1e-6f);
-        const Rect room{placed.room.min + Vec2{sway, 0.f}, placed.room.max - Vec2{sway, 0.f}};
-        scale = std::min({scale, room.Size().x / facing.Size().x, room.Size().y / facing.Size().y});
-        const Rect box{pivot + facing.min * scale, pivot + facing.max * scale};
+        const Rect& room = placed.room;
+        size = Vec2::All(std::min({scale, room.Size().x / facing.Size().x, room.Size().y / facing.Size().y}));
+        const Rect box{pivot + facing.min * size, pivot + facing.max * size};
         pivot.x += std::max(room.min.x - box.min.x, std::min(room.max.x - box.max.x, 0.f));
         pivot.y += std::max(room.min.y - box.min.y, std::min(room.max.y - box.max.y, 0.f));
     }
-    return {Affine::From(pivot, 0.f, {mirrored ? -scale : scale, scale}), shade};
+    return {Affine::From(pivot, 0.f, {mirrored ? -size.x : size.x, size.y}), shade};
 }
 
 Rect Tilemap::DrawnBox(TileCell cell) const {
@@ -97,9 +96,7 @@ Rect Tilemap::DrawnBox(TileCell cell) const {
     if (row == rows.end() || !row->second.contains(cell.x)) return {};
     Placed placed = row->second.at(cell.x);
     if (keepsToItsCells) placed.room = RoomOf(cell);
-    const Rect box = BoxAround(placed.tile.sprite.Bounds(), LookOf(cell.x, cell.y, placed).place);
-    const float sway = material.sway / std::max(drawnAt.xAxis.Length(), 1e-6f);
-    return {box.min - Vec2{sway, 0.f}, box.max + Vec2{sway, 0.f}};
+    return BoxAround(placed.tile.sprite.Bounds(), LookOf(cell.x, cell.y, placed).place);
 }
 
 // A part is a row, numbered from the top so that lower rows cover higher ones.

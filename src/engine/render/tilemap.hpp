@@ -46,7 +46,8 @@ public:
     /// the cover ends where the covered cells end. A tile with less room is drawn smaller.
     bool keepsToItsCells = false;
 
-    /// Where the tile of that cell is drawn, in the object's space: the box around its sprite, swaying included.
+    /// Where the tile of that cell is drawn, in the object's space: the box around its sprite at rest, before the wind
+    /// of its material sways the top.
     Rect DrawnBox(TileCell cell) const;
 
 private:
