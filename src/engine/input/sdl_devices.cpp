@@ -20,14 +20,17 @@ struct Meaning {
     Control control;
 };
 
-/// Alt is not among them: `Key` passes it on by itself.
 constexpr Meaning keys[] = {
-    {SDL_SCANCODE_W, KeyW},         {SDL_SCANCODE_A, KeyA},           {SDL_SCANCODE_S, KeyS},
-    {SDL_SCANCODE_D, KeyD},         {SDL_SCANCODE_Q, KeyQ},           {SDL_SCANCODE_E, KeyE},
-    {SDL_SCANCODE_UP, KeyUp},       {SDL_SCANCODE_DOWN, KeyDown},     {SDL_SCANCODE_LEFT, KeyLeft},
-    {SDL_SCANCODE_RIGHT, KeyRight}, {SDL_SCANCODE_RETURN, KeyEnter},  {SDL_SCANCODE_KP_ENTER, KeyEnter},
-    {SDL_SCANCODE_SPACE, KeySpace}, {SDL_SCANCODE_ESCAPE, KeyEscape}, {SDL_SCANCODE_F5, KeyF5},
-    {SDL_SCANCODE_F6, KeyF6},       {SDL_SCANCODE_F7, KeyF7},         {SDL_SCANCODE_AC_BACK, KeyEscape},
+    {SDL_SCANCODE_W, KeyW},          {SDL_SCANCODE_A, KeyA},
+    {SDL_SCANCODE_S, KeyS},          {SDL_SCANCODE_D, KeyD},
+    {SDL_SCANCODE_Q, KeyQ},          {SDL_SCANCODE_E, KeyE},
+    {SDL_SCANCODE_UP, KeyUp},        {SDL_SCANCODE_DOWN, KeyDown},
+    {SDL_SCANCODE_LEFT, KeyLeft},    {SDL_SCANCODE_RIGHT, KeyRight},
+    {SDL_SCANCODE_RETURN, KeyEnter}, {SDL_SCANCODE_KP_ENTER, KeyEnter},
+    {SDL_SCANCODE_SPACE, KeySpace},  {SDL_SCANCODE_ESCAPE, KeyEscape},
+    {SDL_SCANCODE_LALT, KeyAlt},     {SDL_SCANCODE_RALT, KeyAlt},
+    {SDL_SCANCODE_F5, KeyF5},        {SDL_SCANCODE_F6, KeyF6},
+    {SDL_SCANCODE_F7, KeyF7},        {SDL_SCANCODE_AC_BACK, KeyEscape},
 };
 
 constexpr Meaning mouseButtons[] = {

@@ -65,7 +65,7 @@ Rect Tilemap::RoomOf(TileCell cell) const {
 }
 
 void Tilemap::UpdateRooms() {
-    if (!std::exchange(roomsChanged, false) || !keepsToItsCells) return;
+    if (!keepsToItsCells || !std::exchange(roomsChanged, false)) return;
     for (auto& [y, row] : rows) {
         for (auto& [x, placed] : row) placed.room = RoomOf({x, y});
     }
@@ -74,21 +74,20 @@ void Tilemap::UpdateRooms() {
 Tilemap::Look Tilemap::LookOf(int x, int y, const Placed& placed) const {
     RandomStream ownRandom(static_cast<std::uint64_t>(x) * 73856093u ^ static_cast<std::uint64_t>(y) * 19349663u);
     const Vec2 shift{ownRandom.Range(-scatter, scatter), ownRandom.Range(-scatter, scatter)};
-    const float scale = tileScale * (1.f + ownRandom.Range(-variety, variety));
+    float scale = tileScale * (1.f + ownRandom.Range(-variety, variety));
     const float shade = 1.f - ownRandom.Range(0.f, variety);
-    Vec2 size = Vec2::All(scale);
     Vec2 pivot = Vec2{static_cast<float>(x), static_cast<float>(y)} + anchor + shift;
     const bool mirrored = placed.tile.mirrored;
     if (keepsToItsCells) {
         const Rect& bounds = placed.tile.sprite.Bounds();
         const Rect facing = mirrored ? Rect{{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}} : bounds;
         const Rect& room = placed.room;
-        size = Vec2::All(std::min({scale, room.Size().x / facing.Size().x, room.Size().y / facing.Size().y}));
-        const Rect box{pivot + facing.min * size, pivot + facing.max * size};
+        scale = std::min({scale, room.Size().x / facing.Size().x, room.Size().y / facing.Size().y});
+        const Rect box{pivot + facing.min * scale, pivot + facing.max * scale};
         pivot.x += std::max(room.min.x - box.min.x, std::min(room.max.x - box.max.x, 0.f));
         pivot.y += std::max(room.min.y - box.min.y, std::min(room.max.y - box.max.y, 0.f));
     }
-    return {Affine::From(pivot, 0.f, {mirrored ? -size.x : size.x, size.y}), shade};
+    return {Affine::From(pivot, 0.f, {mirrored ? -scale : scale, scale}), shade};
 }
 
 Rect Tilemap::DrawnBox(TileCell cell) const {
