@@ -3,6 +3,7 @@
 #include "content/data/items.hpp"
 #include "engine/os/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/waves/wave_manager.hpp"
 #include "support/run_menu.hpp"
 
 namespace game {
@@ -85,6 +86,41 @@ TEST(RunMenuLayout, OnAFourByThreeScreenEveryTextIsReadableAndWhole) {
     game.Settle();
     ExpectApart(game, "EndGamePanel");
     ExpectReadable(game, "end", 16.f);
+}
+
+/// What a card shows of itself: the card, its frame when it is raised and the halo of a high tier.
+Rect DrawnExtent(const Object& card) {
+    Rect extent = card.Require<UiRect>().LaidOutScreenRect();
+    for (const UiRect* part : card.GetAllInChildren<UiRect>()) {
+        if (!part->Host().IsActive() || ShownAlpha(part->Host()) <= 0.f || part->Host().Get<Text>()) continue;
+        const Rect drawn = part->LaidOutScreenRect();
+        extent = {{std::min(extent.min.x, drawn.min.x), std::min(extent.min.y, drawn.min.y)},
+                  {std::max(extent.max.x, drawn.max.x), std::max(extent.max.y, drawn.max.y)}};
+    }
+    return extent;
+}
+
+TEST(RunMenuLayout, ACardRaisedUnderThePointerStaysWholeOnTheScreen) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1920, 1080}, {720, 1280}}) {
+        for (const int tier : {1, 4}) {
+            RunMenu game({.app = {.width = width, .height = height}});
+            game.Open(tier == 4 ? 0 : 1);
+            if (tier == 4) {
+                WaveManager::Instance->bossReward = true;
+                game.Open(0);
+            }
+            const Rect screen{{}, Screen::Size()};
+            ASSERT_EQ(game.Cards().size(), 3u);
+            for (ItemCard* card : game.Cards()) {
+                game.MoveMouse(game.CenterOf(card->Host()));
+                game.Settle();
+                const Rect drawn = DrawnExtent(card->Host());
+                SCOPED_TRACE(Format("{}x{}, tier {}, \"{}\"", width, height, tier, card->item->title));
+                EXPECT_TRUE(Encloses(screen, drawn))
+                    << drawn.min.x << ' ' << drawn.min.y << ' ' << drawn.max.x << ' ' << drawn.max.y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ Tilemap& AddTallGrass(Object& arena) {
     grass.anchor = {0.5f, 0.35f};
     grass.scatter = 0.3f;
     grass.variety = 0.14f;
+    grass.keepsToItsCells = true;
 
     auto& spawner = object.Add<GrassSpawner>();
     spawner.spawnThreshold = 0.64f;

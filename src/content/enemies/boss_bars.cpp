@@ -1,6 +1,7 @@
 #include "content/enemies/boss_bars.hpp"
 
 #include "content/enemies/enemy_colors.hpp"
+#include "content/hud/hud.hpp"
 #include "content/ui/theme.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -49,6 +50,7 @@ Bar& AddTitledBar(Object& boss, std::string title, BarShape shape, Vec2 offset) 
     Object& track = AddImage(frame, "Track", slot, "ui/bar_track").Host();
     const Placement inside = Placement::Fill(shape.thickness * 0.18f);
     frame.Add<HiddenInPauses>();
+    frame.Add<GrowsOnSquarerScreens>();
     auto& bar = frame.Add<Bar>();
     // The front fill fades as it empties, so the one behind it must read as health too.
     bar.trailingFillImage = AddImage(track, "Trail", inside, "ui/bar_fill", EnemyColors::amber);

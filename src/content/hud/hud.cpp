@@ -82,7 +82,9 @@ Bar& AddBar(Object& hud, Symbol name, Vec2 corner, Vec2 size, const BarLook& loo
 }
 
 Image& AddBanner(Object& hud) {
-    return AddImage(hud, "Banner", Placement::At(Anchor::top, {}, {380.f, 150.f}), "hud/banner");
+    Image& banner = AddImage(hud, "Banner", Placement::At(Anchor::top, {}, {380.f, 150.f}), "hud/banner");
+    banner.Host().Add<GrowsOnSquarerScreens>();
+    return banner;
 }
 
 void AddWaveTexts(Object& canvas, Hud& hud) {
@@ -103,22 +105,31 @@ void AddEndlessTexts(Object& canvas, Hud& hud) {
                              Outlined(BoldStyle(58.f)));
     hud.killCount->overflow = Text::Overflow::Shrink;
     hud.enemiesAlive = AddLabel(banner, "EnemiesAlive", Placement::At(Anchor::top, {0.f, -150.f}, {380.f, 40.f}), "",
-                                Outlined(BoldStyle(26.f, Palette::line)));
+                                Outlined(BoldStyle(28.f, Palette::line)));
 }
 
 }  // namespace
+
+void GrowsOnSquarerScreens::LateStep() {
+    // At 4:3 the corner and the banner would meet beyond this.
+    constexpr float mostGrowth = 1.2f;
+    Host().SetLocalScale(Vec2::All(Clamp(Canvas::Size().y / Canvas::referenceSize.y, 1.f, mostGrowth)));
+}
 
 Hud AddHud(Scene& scene) {
     Object& canvas = AddCanvas(scene, "Hud", CanvasOrder::hud);
     Hud hud;
     hud.canvas = canvas.Require<Canvas>();
 
-    AddLevelRing(canvas);
+    Object& corner = AddRect(canvas, "Corner", Placement::At(Anchor::topLeft, {}, {620.f, 214.f})).Host();
+    corner.Add<GrowsOnSquarerScreens>();
+    hud.corner = corner.Require<UiRect>();
+    AddLevelRing(corner);
     // A fill fades as it empties, so it is the colour of its trail that warns of a low value.
-    hud.healthBar = AddBar(canvas, "HealthBar", {216.f, -54.f}, {380.f, 46.f},
+    hud.healthBar = AddBar(corner, "HealthBar", {216.f, -54.f}, {380.f, 46.f},
                            {"glyphs/health", Color::Hex(0xe8485f), Color::Hex(0xff8f6b), 30.f});
-    hud.staminaBar = AddBar(canvas, "StaminaBar", {216.f, -116.f}, {290.f, 34.f},
-                            {"glyphs/stamina", Color::Hex(0x5fcbd0), Color::Hex(0x3d7f99), 24.f});
+    hud.staminaBar = AddBar(corner, "StaminaBar", {216.f, -116.f}, {290.f, 34.f},
+                            {"glyphs/stamina", Color::Hex(0x5fcbd0), Color::Hex(0x3d7f99), 27.f});
 
     if (Scene::ActiveName() == "Game") AddWaveTexts(canvas, hud);
     if (Scene::ActiveName() == "EndlessGame") AddEndlessTexts(canvas, hud);

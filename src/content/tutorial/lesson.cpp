@@ -95,6 +95,7 @@ void BuildLesson(Scene& scene) {
     lesson.teleportInput = Bound(Action::Teleport);
     lesson.toggleRangeInput = Bound(Action::ToggleRange);
     lesson.rangeEnemyTemplate = EnemyTemplate("EnemyRange");
+    lesson.hud = {fight.hud.corner};
     AddSpeech(scene, lesson);
 }
 

@@ -93,7 +93,7 @@ struct SdlDevices::Gamepad {
     std::map<Control, Vec2> reported;
 };
 
-SdlDevices::SdlDevices(const Window& window) : window(window), gamepadSupport(SDL_INIT_GAMECONTROLLER) {
+SdlDevices::SdlDevices(Window& window) : window(window), gamepadSupport(SDL_INIT_GAMECONTROLLER) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
@@ -109,11 +109,12 @@ void SdlDevices::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
-            InjectButton(Find(keys, event.key.keysym.scancode).value_or(KeyOther), event.type == SDL_KEYDOWN);
+            Key(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.keysym.mod & KMOD_ALT);
             break;
         case SDL_MOUSEMOTION: point(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.type == SDL_MOUSEBUTTONDOWN) PassOnAlt();
             point(event.button.x, event.button.y);
             InjectButton(Find(mouseButtons, event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
             break;
@@ -129,6 +130,40 @@ void SdlDevices::Translate(const SDL_Event& event) {
         case SDL_FINGERUP: Touch(event, PointerPhase::Up); break;
         default: break;
     }
+}
+
+// Alt alone shows the ranges, and Enter confirms in the menus. So the press of Alt is held back until it is plain that
+// no Enter comes with it: until Alt is let go, or another key or a mouse button goes down. That is also why the menus
+// of desktop programs open on the release of Alt.
+void SdlDevices::Key(int scancode, bool down, bool altHeld) {
+    const bool isAlt = scancode == SDL_SCANCODE_LALT || scancode == SDL_SCANCODE_RALT;
+    const bool isEnter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+    if (down && (scancode == SDL_SCANCODE_F11 || (isEnter && (altHeld || alt != AltKey::Up)))) {
+        window.ToggleFullscreen();
+        shortcutKeys.insert(scancode);
+        if (alt == AltKey::Waiting) alt = AltKey::InShortcut;
+        return;
+    }
+    if (!down && shortcutKeys.erase(scancode) > 0) return;
+
+    if (isAlt) {
+        if (down) {
+            if (alt == AltKey::Up) alt = AltKey::Waiting;
+            return;
+        }
+        if (alt == AltKey::Waiting) InjectButton(KeyAlt, true);
+        if (alt == AltKey::Waiting || alt == AltKey::Passed) InjectButton(KeyAlt, false);
+        alt = AltKey::Up;
+        return;
+    }
+    if (down) PassOnAlt();
+    InjectButton(Find(keys, scancode).value_or(KeyOther), down);
+}
+
+void SdlDevices::PassOnAlt() {
+    if (alt != AltKey::Waiting) return;
+    InjectButton(KeyAlt, true);
+    alt = AltKey::Passed;
 }
 
 void SdlDevices::Plug(int deviceIndex) {

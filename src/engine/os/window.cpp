@@ -15,6 +15,17 @@ constexpr int smallestWidth = 640;
 constexpr int smallestHeight = 360;
 constexpr int usualRefreshRate = 60;
 
+/// The window opens at the wished size where the desktop has room for it, and otherwise at the largest size of the
+/// same shape that it has room for, so that no part of the picture lies off the screen.
+void FitOnDesktop(int& width, int& height) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return;
+    const float shrink = std::min({1.f, static_cast<float>(room.w) / static_cast<float>(width),
+                                   static_cast<float>(room.h) / static_cast<float>(height)});
+    width = std::max(static_cast<int>(static_cast<float>(width) * shrink), smallestWidth);
+    height = std::max(static_cast<int>(static_cast<float>(height) * shrink), smallestHeight);
+}
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 /// Without a display SDL falls back to one of these by itself, and the game would run unseen.
@@ -39,6 +50,7 @@ Window::Window(WindowMode mode, const std::string& title, int width, int height)
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    if (visible) FitOnDesktop(width, height);
     const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!window) Fail("Cannot open a window with OpenGL 3.3");
@@ -79,6 +91,13 @@ void Window::SetIcon(std::vector<unsigned char> pixels, int width, int height) {
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
+
+void Window::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window.get(), IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    MeasureScreen();
+}
+
+bool Window::IsFullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN; }
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode;

@@ -37,6 +37,9 @@ public:
     void SetIcon(std::vector<unsigned char> pixels, int width, int height);
 
     bool IsMinimised() const;
+    /// Between the window and a borderless one that covers the whole display at the desktop's resolution.
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
     /// The refresh rate of the display the window is on.
     int RefreshRate() const;
     bool WaitsForRefresh() const { return vsync; }

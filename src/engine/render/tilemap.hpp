@@ -42,13 +42,36 @@ public:
     /// Hides the grid: each tile is drawn up to so far off its place, and by this fraction larger, smaller or darker.
     float scatter = 0.f;
     float variety = 0.f;
+    /// Draws each tile within its own cell, reaching into a neighbouring one only where that holds a tile too, so that
+    /// the cover ends where the covered cells end. A tile with less room is drawn smaller.
+    bool keepsToItsCells = false;
+
+    /// Where the tile of that cell is drawn, in the object's space: the box around its sprite at rest, before the wind
+    /// of its material sways the top.
+    Rect DrawnBox(TileCell cell) const;
 
 private:
+    struct Placed {
+        Tile tile;
+        /// Where it may be drawn, when it keeps to its cells.
+        Rect room;
+    };
+
     void Submit(DrawQueue& queue) override;
     void Draw(DrawList& list, int part) const override;
+    struct Look {
+        /// The pivot and the scale.
+        Affine place;
+        float shade;
+    };
+
+    Look LookOf(int x, int y, const Placed& placed) const;
+    Rect RoomOf(TileCell cell) const;
+    void UpdateRooms();
 
     /// By y, then by x.
-    std::map<int, std::map<int, Tile>> rows;
+    std::map<int, std::map<int, Placed>> rows;
+    bool roomsChanged = false;
     /// How far the largest sprite reaches from its pivot.
     float reach = 0.f;
     Affine drawnAt;

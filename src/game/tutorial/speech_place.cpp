@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace game {
 namespace {
@@ -28,21 +29,36 @@ bool Apart(const Rect& one, const Rect& other) {
 
 }  // namespace
 
-Rect PlaceSpeech(const Rect& wished, const Rect& hero, const Rect& screen) {
-    const Rect pushed = OnScreen(wished, screen);
-    if (Apart(pushed, hero)) return pushed;
-
-    const Rect candidates[] = {
-        OnScreen(Shifted(wished, {0.f, hero.max.y - wished.min.y}), screen),
-        OnScreen(Shifted(wished, {0.f, hero.min.y - wished.max.y}), screen),
-        OnScreen(Shifted(wished, {hero.min.x - wished.max.x, 0.f}), screen),
-        OnScreen(Shifted(wished, {hero.max.x - wished.min.x, 0.f}), screen),
+Rect PlaceSpeech(const Rect& wished, std::span<const Rect> keepClear, const Rect& screen) {
+    const auto clear = [&](const Rect& rect) {
+        return std::ranges::all_of(keepClear, [&](const Rect& other) { return Apart(rect, other); });
     };
+    const Rect pushed = OnScreen(wished, screen);
+    if (clear(pushed)) return pushed;
+
+    // Above, below and to either side of each thing in the way, and once more from there, since making way for one
+    // thing may lead into another.
+    const auto around = [&](const Rect& from, std::vector<Rect>& into) {
+        for (const Rect& other : keepClear) {
+            into.push_back(OnScreen(Shifted(from, {0.f, other.max.y - from.min.y}), screen));
+            into.push_back(OnScreen(Shifted(from, {0.f, other.min.y - from.max.y}), screen));
+            into.push_back(OnScreen(Shifted(from, {other.min.x - from.max.x, 0.f}), screen));
+            into.push_back(OnScreen(Shifted(from, {other.max.x - from.min.x, 0.f}), screen));
+        }
+    };
+    std::vector<Rect> candidates;
+    around(wished, candidates);
+    const std::size_t firstSteps = candidates.size();
+    for (std::size_t i = 0; i < firstSteps; ++i) {
+        const Rect from = candidates[i];  // the list grows under it
+        around(from, candidates);
+    }
+
     const Rect* best = nullptr;
     float shortest = std::numeric_limits<float>::infinity();
     for (const Rect& candidate : candidates) {
         const float way = (candidate.min - wished.min).Length();
-        if (Fits(candidate, screen) && Apart(candidate, hero) && way < shortest) {
+        if (Fits(candidate, screen) && clear(candidate) && way < shortest) {
             best = &candidate;
             shortest = way;
         }

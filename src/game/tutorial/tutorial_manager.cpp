@@ -108,7 +108,11 @@ void TutorialManager::PlaceSpeechBubble() {
                     mainCamera->WorldToScreen(player + heroExtent.max)};
     const Rect screen = Rect{{}, Screen::Size()}.Grown(-screenMargin * Canvas::Scale());
 
-    const Rect placed = PlaceSpeech(bubble, hero.Grown(heroGap * Canvas::Scale()), screen);
+    std::vector<Rect> keepClear{hero.Grown(heroGap * Canvas::Scale())};
+    for (const Ref<UiRect>& part : hud) {
+        if (part && part->Host().IsActive()) keepClear.push_back(part->ScreenRect().Grown(heroGap * Canvas::Scale()));
+    }
+    const Rect placed = PlaceSpeech(bubble, keepClear, screen);
     speechBubble->MoveToScreenPoint(placed.min + hangsFrom);
 }
 

@@ -18,6 +18,8 @@ public:
     Vec2 offset{1.5f, 2.f};
     /// The hero's figure around the player's position, in world units. The speech never covers it.
     Rect heroExtent = Rect::Around({0.f, 1.3f}, {2.4f, 3.4f});
+    /// What of the HUD the speech never covers either.
+    std::vector<Ref<UiRect>> hud;
 
     /// The guide.
     Ref<Object> targetCharacterTransform;

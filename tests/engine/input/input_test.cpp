@@ -6,6 +6,7 @@
 #include "content/input_bindings.hpp"
 #include "engine/input/player_input.hpp"
 #include "engine/input/sdl_devices.hpp"
+#include "engine/input/ui_actions.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/engine_fixture.hpp"
@@ -161,6 +162,94 @@ TEST_F(InputTest, AGamepadCanBePluggedInAndPulledOutWhileHeld) {
     frame();
     EXPECT_EQ(Bound(Action::Move).Value(), Vec2{});
     EXPECT_FALSE(Input::Devices().AnyPadButtonIsDown() || Input::Devices().IsPresent(Device::Gamepad));
+}
+
+/// Keys as the system queues them: a key that goes down while Alt is held carries Alt among its modifiers.
+class Keyboard {
+public:
+    void Down(SDL_Scancode key) { Send(SDL_KEYDOWN, key); }
+    void Up(SDL_Scancode key) { Send(SDL_KEYUP, key); }
+    void Tap(SDL_Scancode key) {
+        Down(key);
+        Up(key);
+    }
+
+private:
+    void Send(Uint32 type, SDL_Scancode key) {
+        const bool isAlt = key == SDL_SCANCODE_LALT || key == SDL_SCANCODE_RALT;
+        if (isAlt && type == SDL_KEYUP) altHeld = false;
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = key;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+        event.key.keysym.mod = altHeld ? KMOD_LALT : KMOD_NONE;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        if (isAlt && type == SDL_KEYDOWN) altHeld = true;
+    }
+
+    bool altHeld = false;
+};
+
+TEST_F(InputTest, AltEnterAndF11SwitchToFullscreenAndBackWhileTheGameHearsNeither) {
+    Window window(WindowMode::Offscreen, "", 640, 360);
+    SdlDevices devices(window);
+    Listen(Action::ToggleRange);
+    Listen(Action::Pause);
+    bool submitted = false;
+    bool anyKey = false;
+    Input::Action(UiAction::submit).started.Subscribe(listener, [&](const InputContext&) { submitted = true; });
+    const auto frame = [&] {
+        window.PumpEvents([&](const SDL_Event& event) { devices.Translate(event); });
+        StepFrames();
+        anyKey |= Input::Devices().AnyKeyWentDown();
+    };
+    Keyboard keys;
+
+    // The title screen goes on at any key, but not at this one.
+    keys.Tap(SDL_SCANCODE_F11);
+    frame();
+    EXPECT_TRUE(window.IsFullscreen());
+    keys.Tap(SDL_SCANCODE_F11);
+    frame();
+    EXPECT_FALSE(window.IsFullscreen());
+    EXPECT_FALSE(anyKey);
+
+    for (const SDL_Scancode alt : {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT}) {
+        keys.Down(alt);
+        frame();
+        keys.Tap(SDL_SCANCODE_RETURN);
+        frame();
+        EXPECT_TRUE(window.IsFullscreen());
+        keys.Up(alt);
+        keys.Down(alt);
+        keys.Tap(SDL_SCANCODE_KP_ENTER);
+        keys.Up(alt);
+        keys.Tap(SDL_SCANCODE_ESCAPE);  // the pause that comes right after
+        frame();
+        EXPECT_FALSE(window.IsFullscreen());
+    }
+    EXPECT_THAT(heard, ElementsAre(Action::Pause, Action::Pause));
+    EXPECT_FALSE(submitted);
+    EXPECT_FALSE(Bound(Action::ToggleRange).IsPressed());
+
+    // Alone, or with another key, each of them still does its own.
+    heard.clear();
+    keys.Tap(SDL_SCANCODE_LALT);
+    frame();
+    keys.Down(SDL_SCANCODE_LALT);
+    frame();
+    keys.Down(SDL_SCANCODE_W);
+    frame();
+    EXPECT_TRUE(Bound(Action::ToggleRange).IsPressed());
+    keys.Up(SDL_SCANCODE_W);
+    keys.Up(SDL_SCANCODE_LALT);
+    frame();
+    EXPECT_THAT(heard, ElementsAre(Action::ToggleRange, Action::ToggleRange));
+    keys.Tap(SDL_SCANCODE_RETURN);
+    frame();
+    EXPECT_TRUE(submitted);
+    EXPECT_FALSE(window.IsFullscreen());
 }
 
 }  // namespace

@@ -43,6 +43,43 @@ TEST(ArenaGrass, IsWhatTheFlowFieldPaysForAndGrowsThickerForOrion) {
     EXPECT_GT(costlyCells("Orion"), usual * 5 / 4);
 }
 
+TEST(ArenaGrass, IsDrawnOnlyWhereItSlowsEnemiesAndEmpowersOrion) {
+    for (const char* character : {"Vessamine", "Orion"}) {
+        support::Arena arena(
+            {.character = character, .weapon = std::nullopt, .app = {.window = WindowMode::Offscreen}});
+        arena.StepFrames();
+        FlowFieldGrid& grid = *FlowFieldGrid::Instance;
+        const Tilemap& grass = *grid.tilemap.at(0);
+        const Affine toWorld = grass.Host().LocalToWorld();
+        int tested = 0;
+        for (const FlowFieldCell& cell : grid.cells) {
+            const Vec2 center = grid.GetWorldPosition(cell.x, cell.y);
+            const TileCell tile = grass.WorldToCell(center);
+            if (!grass.HasTile(tile)) continue;
+            const Rect local = grass.DrawnBox(tile);
+            const Rect drawn{toWorld.Point(local.min), toWorld.Point(local.max)};
+            // Every ground cell under the picture. A hair of overlap does not count.
+            for (int y = FloorToInt(drawn.min.y + 0.01f); y <= FloorToInt(drawn.max.y - 0.01f); ++y) {
+                for (int x = FloorToInt(drawn.min.x + 0.01f); x <= FloorToInt(drawn.max.x - 0.01f); ++x) {
+                    const Vec2 ground{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                    EXPECT_GT(grid.GetCellFromWorldPosition(ground).cost, 1.f)
+                        << character << ": the grass of the cell at " << center.x << ", " << center.y
+                        << " is drawn over plain ground at " << ground.x << ", " << ground.y;
+                }
+            }
+            // Where Orion's boots stand on the picture, he is strong. The walls keep him from the arena's edge.
+            if (std::string_view(character) == "Orion" && ++tested % 40 == 0) {
+                const Vec2 boots = drawn.min + Vec2::All(0.02f);
+                arena.Player().Teleport(boots);
+                arena.StepFrames();
+                if (Distance(arena.Player().Position(), boots) > 0.01f) continue;
+                EXPECT_EQ(arena.run().selectedCharacter->CharacterDamageMultiplier(), 1.999f)
+                    << boots.x << ", " << boots.y;
+            }
+        }
+    }
+}
+
 TEST(GrassSpawner, PlacesNothingWithoutTiles) {
     support::GameFixture game;
     auto& spawner = Object::Create("Grass").Add<GrassSpawner>();

@@ -165,7 +165,7 @@ TEST_F(Lesson, CanBePausedAndEndsWithThePanelForAPlayerWhoFalls) {
     EXPECT_EQ(Scene::ActiveName(), "MainMenu");
 }
 
-TEST(LessonSpeech, NeverCoversTheHeroWhereverSheStands) {
+TEST(LessonSpeech, NeverCoversTheHeroOrTheHudWhereverSheStands) {
     // The figure from the boots to the tip of the hat, as the hero is drawn.
     const Rect figure{{-0.9f, -0.2f}, {0.9f, 2.7f}};
     const Vec2 places[] = {{0.f, 0.f},    {0.f, 29.f},    {-29.f, 29.f}, {29.f, 29.f},
@@ -178,6 +178,7 @@ TEST(LessonSpeech, NeverCoversTheHeroWhereverSheStands) {
         const TutorialManager& lesson = FindObject("TutorialManager")->Require<TutorialManager>();
         ASSERT_TRUE(game.StepUntil([&] { return lesson.tutorialText->text.starts_with("Use WASD"); }, 10.f));
         const Rect screen{{}, Screen::Size()};
+        UiRect& hud = Ref(FindObject("Corner"))->Require<UiRect>();
 
         for (const bool wide : {false, true}) {
             if (wide) lesson.tutorialText->text = widest;
@@ -193,6 +194,7 @@ TEST(LessonSpeech, NeverCoversTheHeroWhereverSheStands) {
                     SCOPED_TRACE(Format("{}x{}{} at ({}, {}) after {} s", width, height, wide ? " widest" : "", place.x,
                                         place.y, wait));
                     EXPECT_FALSE(bubble.Overlaps(hero));
+                    EXPECT_FALSE(bubble.Overlaps(hud.ScreenRect()));
                     EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
                 }
             }
