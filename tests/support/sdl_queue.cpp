@@ -54,6 +54,16 @@ void SdlQueue::Restore() {
     Push(MouseEvent(SDL_MOUSEMOTION));
 }
 
+void SdlQueue::MoveWindow(int right, int down) {
+    SDL_Window* const handle = SDL_GL_GetCurrentWindow();
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(handle, &x, &y);
+    SDL_SetWindowPosition(handle, x + right, y + down);
+    windowRight += right;
+    windowDown += down;
+    Push(MouseEvent(SDL_MOUSEMOTION));
+}
+
 void SdlQueue::Step(float seconds) {
     for (float left = seconds; left > 0.f; left -= fixture.frameSeconds) {
         window.PumpEvents([this](const SDL_Event& event) { devices.Translate(event); });
@@ -66,8 +76,8 @@ void SdlQueue::Push(SDL_Event event) {
 }
 
 SDL_Event SdlQueue::MouseEvent(Uint32 type) const {
-    const int x = static_cast<int>(mouse.x);
-    const int y = engine::Screen::Height() - static_cast<int>(mouse.y);
+    const int x = static_cast<int>(mouse.x) - windowRight;
+    const int y = engine::Screen::Height() - static_cast<int>(mouse.y) - windowDown;
     SDL_Event event{};
     event.type = type;
     if (type == SDL_MOUSEMOTION) {

@@ -22,6 +22,9 @@ public:
     void Click(engine::Vec2 screen);
     /// What the window says when it comes back after a minimise: where the mouse is, though it has not moved.
     void Restore();
+    /// Moves the window by so many points under the mouse at rest, as a switch to fullscreen does, and says where the
+    /// mouse now is in it.
+    void MoveWindow(int right, int down);
 
     /// Frames of the fixture, each of which first reads what is on the queue.
     void Step(float seconds);
@@ -34,6 +37,8 @@ private:
     engine::Window window;
     engine::SdlDevices devices;
     engine::Vec2 mouse;
+    /// How far the window has moved on the desktop, in points.
+    int windowRight = 0, windowDown = 0;
 };
 
 }  // namespace support

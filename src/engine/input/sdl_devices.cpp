@@ -111,7 +111,15 @@ void SdlDevices::Translate(const SDL_Event& event) {
             if (event.key.repeat) break;
             Key(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.keysym.mod & KMOD_ALT);
             break;
-        case SDL_MOUSEMOTION: point(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEMOTION: {
+            // A window that moves or changes its size under a mouse at rest, as on a switch to fullscreen, reports the
+            // mouse again at another place in the window. The mouse has not moved, so it must not take the selection.
+            const Vec2 onDesktop =
+                window.ToDesktop({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            if (std::exchange(mouseOnDesktop, onDesktop) == onDesktop) break;
+            point(event.motion.x, event.motion.y);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.type == SDL_MOUSEBUTTONDOWN) PassOnAlt();

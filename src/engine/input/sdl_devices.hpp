@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     AltKey alt = AltKey::Up;
     /// The keys of shortcuts that are still down, whose release belongs to the shortcut too.
     std::set<int> shortcutKeys;
+    /// Where the mouse was last reported, on the desktop.
+    std::optional<Vec2> mouseOnDesktop;
     SdlSubsystem gamepadSupport;
     std::map<std::int32_t, std::unique_ptr<Gamepad>> gamepads;
     std::map<std::int64_t, int> fingerNumbers;

@@ -70,7 +70,7 @@ std::vector<UnsentScore> UnsentScores::All() const {
 void UnsentScores::Write(const std::vector<UnsentScore>& scores) const {
     Json::Array list;
     for (const UnsentScore& score : scores) list.push_back(ToJson(score));
-    Files::WriteAllText(path, Json(Json::Members{{"scores", list}}).Dump(), FileAccess::UserOnly);
+    Files::WriteAllText(path, Json(Json::Members{{"scores", list}}).Dump());
 }
 
 }  // namespace engine::online

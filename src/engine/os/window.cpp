@@ -105,6 +105,12 @@ int Window::RefreshRate() const {
     return known && mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate;
 }
 
+Vec2 Window::ToDesktop(Vec2 windowPoint) const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window.get(), &x, &y);
+    return {windowPoint.x + static_cast<float>(x), windowPoint.y + static_cast<float>(y)};
+}
+
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window.get(), &pointsWide, &pointsHigh);

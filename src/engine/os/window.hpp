@@ -44,6 +44,8 @@ public:
     int RefreshRate() const;
     bool WaitsForRefresh() const { return vsync; }
 
+    /// From the system's window coordinates (points, y down) to the desktop's.
+    Vec2 ToDesktop(Vec2 windowPoint) const;
     /// From the system's window coordinates (points, y down) to a screen position.
     Vec2 ToScreen(Vec2 windowPoint) const;
 

@@ -161,6 +161,15 @@ TEST(HastyInput, AWindowRestoredUnderAStillMouseLeavesTheSelection) {
     EXPECT_EQ(Time::Scale(), 1.f);
 
     game.Open(0);
+    sdl.Step(0.5f);
+    sdl.MoveWindow(3, 2);
+    sdl.Step(0.5f);
+    EXPECT_EQ(RunMenu::SelectedText(), "Next") << "a window moved under a mouse at rest, as by Alt+Enter";
+    sdl.Tap(SDL_SCANCODE_RETURN);
+    sdl.Step(0.1f);
+    EXPECT_EQ(Time::Scale(), 1.f);
+
+    game.Open(0);
     sdl.MoveMouse(statRow + Vec2{4.f, 0.f});
     sdl.Step(0.1f);
     EXPECT_NE(RunMenu::SelectedText(), "Next") << "a mouse that moves takes the selection";
