@@ -29,7 +29,7 @@ Canvas& BuildTable() {
 void UiLayout(benchmark::State& state) {
     support::EngineFixture fixture;
     Canvas& canvas = BuildTable();
-    for (auto _ : state) benchmark::DoNotOptimize(canvas.LayOut());
+    for (auto _ : state) benchmark::DoNotOptimize(&canvas.LayOut());
 }
 BENCHMARK(UiLayout)->Unit(benchmark::kMicrosecond);
 

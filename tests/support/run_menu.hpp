@@ -25,7 +25,7 @@ public:
     std::vector<game::ItemCard*> Cards() const { return menu->GetAllInChildren<game::ItemCard>(); }
 
     /// The active object of that name; throws when there is none.
-    static engine::Object& Shown(const std::string& name) { return *engine::Ref(engine::FindObject(name)); }
+    static engine::Object& Shown(engine::Symbol name) { return *engine::Ref(engine::FindObject(name)); }
     static engine::Vec2 CenterOf(const engine::Object& control) {
         return control.Require<engine::UiRect>().ScreenRect().Center();
     }

@@ -58,8 +58,10 @@ void Sustain() {
     if (run.HealthPoints() < ampleHealth / 2) run.SetHealthPoints(ampleHealth);
 
     EndlessWaveManager* director = EndlessWaveManager::Instance;
-    while (director && director->enemiesAlive < run.maxEnemiesAlive) {
-        const Enemy& kind = EnemyBag(director->enemySpawnObjects).Draw();
+    if (!director) return;
+    const EnemyBag kinds(director->enemySpawnObjects);
+    while (director->enemiesAlive < run.maxEnemiesAlive) {
+        const Enemy& kind = kinds.Draw();
         Enemy& enemy = EnemyPoolManager::Instance->GetPool(typeid(kind)).GetEnemy();
         enemy.Init(EnemyDirector::RandomPosition());
         director->Count(enemy);

@@ -74,9 +74,10 @@ void AddArena(Scene& scene, Sky sky) {
     AddWildlife(arena);
 }
 
-SpriteRenderer& AddArenaSprite(Object& parent, const std::string& name, Vec2 position, Sorting sorting,
-                               const Material& material) {
-    return parent.AddChild(name, position).Add<SpriteRenderer>(Sprites::Get("arena/" + name), sorting, material);
+SpriteRenderer& AddArenaSprite(Object& parent, std::string_view name, Vec2 position, Sorting sorting,
+                               Material material) {
+    return parent.AddChild(name, position)
+        .Add<SpriteRenderer>(Sprites::Get(Format("arena/{}", name)), sorting, material);
 }
 
 std::string AnyOf(const std::string& family) {

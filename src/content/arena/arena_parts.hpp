@@ -22,8 +22,8 @@ void AddLandmarks(Object& arena);
 void AddWildlife(Object& arena);
 
 /// A child that shows a sprite of `assets/art/arena`.
-SpriteRenderer& AddArenaSprite(Object& parent, const std::string& name, Vec2 position, Sorting sorting,
-                               const Material& material = Material::Lit());
+SpriteRenderer& AddArenaSprite(Object& parent, std::string_view name, Vec2 position, Sorting sorting,
+                               Material material = Material::Lit());
 /// One of the sprites "arena/<family>_1", "arena/<family>_2" and so on.
 std::string AnyOf(const std::string& family);
 

@@ -58,8 +58,8 @@ void LoadEnemies() {
     ReadDataFile("enemies.json", [](JsonReader& file) {
         file.Nested("enemies", [](JsonReader& enemies) {
             for (const Template& enemy : AllEnemyTemplates()) {
-                const std::string& name = enemy.Name().Text();
-                enemies.Nested(name, [&](JsonReader& row) { ReadEnemy(row, name); });
+                const Symbol name = enemy.Name();
+                enemies.Nested(name.Text(), [&](JsonReader& row) { ReadEnemy(row, name.Text()); });
             }
         });
         file.Nested("hazards", ReadHazards);

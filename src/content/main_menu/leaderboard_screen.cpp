@@ -157,8 +157,8 @@ Leaderboard& AddLeaderboardScreen(Scene& scene) {
     AddLabel(panel, "Hint", Placement::Sized({tableWidth, 44.f}),
              "Defend Valmora on Hard, then choose Start Ranked and hold out as long as you can.",
              BodyStyle(27.f, Palette::muted));
-    const Button& back = AddCloseButton(panel, [&board] { board.CloseLeaderboardMenu(); });
-    board.defaultButton = back.Host().Require<CustomButton>();
+    board.defaultButton =
+        AddCloseButton(panel, [&board] { board.CloseLeaderboardMenu(); }).Host().Require<CustomButton>();
     return board;
 }
 

@@ -22,10 +22,10 @@ std::map<std::string, Asset*, std::less<>> byPath;
 
 }  // namespace
 
-void Resources::Adopt(const std::string& path, std::unique_ptr<Asset> asset) {
+void Resources::Adopt(std::string_view path, std::unique_ptr<Asset> asset) {
     if (!byPath.emplace(path, asset.get()).second) throw std::invalid_argument(Format("\"{}\" exists twice", path));
     asset->name = path.substr(path.rfind('/') + 1);
-    entries.push_back({path, std::move(asset)});
+    entries.push_back({std::string(path), std::move(asset)});
 }
 
 void Resources::AddTemplate(const std::string& path, Template source) {

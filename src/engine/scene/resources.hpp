@@ -20,13 +20,13 @@ class Resources {
 public:
     /// Makes a new asset at a path like "Weapons/Spear".
     template <class T, class... Args>
-    static T& Add(const std::string& path, Args&&... args) {
+    static T& Add(std::string_view path, Args&&... args) {
         auto asset = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *asset;
         Adopt(path, std::move(asset));
         return added;
     }
-    static void Adopt(const std::string& path, std::unique_ptr<Asset> asset);
+    static void Adopt(std::string_view path, std::unique_ptr<Asset> asset);
 
     /// All of that type in a folder and below it, in the order in which they were added.
     template <class T>
