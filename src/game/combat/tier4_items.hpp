@@ -1,4 +1,4 @@
-/// The nine items of tier 4. Each links two effects of the fight by overriding one hook, and does nothing while the
+/// The items of tier 4. Each links two effects of the fight by overriding one hook, and does nothing while the
 /// run lacks the element that it would apply.
 #pragma once
 
