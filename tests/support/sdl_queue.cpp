@@ -1,6 +1,7 @@
 #include "support/sdl_queue.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/os/screen.hpp"
 
@@ -26,7 +27,7 @@ void SdlQueue::Key(SDL_Scancode key, bool down) {
 
 void SdlQueue::MoveMouse(engine::Vec2 screen) {
     mouse = screen;
-    Push(MouseEvent(SDL_MOUSEMOTION));
+    PushMotion();
 }
 
 void SdlQueue::Button(bool down) { Push(MouseEvent(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP)); }
@@ -51,7 +52,7 @@ void SdlQueue::Restore() {
         event.window.event = change;
         Push(event);
     }
-    Push(MouseEvent(SDL_MOUSEMOTION));
+    PushMotion();
 }
 
 void SdlQueue::MoveWindow(int right, int down) {
@@ -61,7 +62,18 @@ void SdlQueue::MoveWindow(int right, int down) {
     SDL_SetWindowPosition(handle, x + right, y + down);
     windowRight += right;
     windowDown += down;
-    Push(MouseEvent(SDL_MOUSEMOTION));
+    PushMotion();
+}
+
+void SdlQueue::FillDesktop(int width, int height) {
+    SDL_Window* const handle = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowPosition(handle, 0, 0);
+    SDL_SetWindowSize(handle, width, height);
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = lastX;
+    event.motion.y = lastY;
+    Push(event);
 }
 
 void SdlQueue::Step(float seconds) {
@@ -73,6 +85,13 @@ void SdlQueue::Step(float seconds) {
 
 void SdlQueue::Push(SDL_Event event) {
     if (SDL_PushEvent(&event) < 0) throw std::runtime_error(SDL_GetError());
+}
+
+void SdlQueue::PushMotion() {
+    SDL_Event event = MouseEvent(SDL_MOUSEMOTION);
+    event.motion.xrel = event.motion.x - std::exchange(lastX, event.motion.x);
+    event.motion.yrel = event.motion.y - std::exchange(lastY, event.motion.y);
+    Push(event);
 }
 
 SDL_Event SdlQueue::MouseEvent(Uint32 type) const {

@@ -25,6 +25,9 @@ public:
     /// Moves the window by so many points under the mouse at rest, as a switch to fullscreen does, and says where the
     /// mouse now is in it.
     void MoveWindow(int right, int down);
+    /// Makes the window cover a desktop of so many points from its corner, as a switch to fullscreen does, and says
+    /// again where the mouse was in the window, as SDL then does, though the window has moved under it.
+    void FillDesktop(int width, int height);
 
     /// Frames of the fixture, each of which first reads what is on the queue.
     void Step(float seconds);
@@ -32,6 +35,8 @@ public:
 private:
     void Push(SDL_Event event);
     SDL_Event MouseEvent(Uint32 type) const;
+    /// Where the mouse is in the window, and how far it went there since the last motion.
+    void PushMotion();
 
     EngineFixture& fixture;
     engine::Window window;
@@ -39,6 +44,8 @@ private:
     engine::Vec2 mouse;
     /// How far the window has moved on the desktop, in points.
     int windowRight = 0, windowDown = 0;
+    /// The mouse's last place in the window.
+    int lastX = 0, lastY = 0;
 };
 
 }  // namespace support

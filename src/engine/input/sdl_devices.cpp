@@ -112,8 +112,10 @@ void SdlDevices::Translate(const SDL_Event& event) {
             Key(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.keysym.mod & KMOD_ALT);
             break;
         case SDL_MOUSEMOTION: {
-            // A window that moves or changes its size under a mouse at rest, as on a switch to fullscreen, reports the
-            // mouse again at another place in the window. The mouse has not moved, so it must not take the selection.
+            // SDL says again where the mouse is, without a movement, when the window comes back or changes its size, as
+            // on a switch to fullscreen; and a window that moves under a mouse at rest reports it at another place in
+            // the window. Neither is the player's doing, so neither may take the selection.
+            if (event.motion.xrel == 0 && event.motion.yrel == 0) break;
             const Vec2 onDesktop =
                 window.ToDesktop({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             if (std::exchange(mouseOnDesktop, onDesktop) == onDesktop) break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/os/platform.hpp"
+#include "engine/os/screen.hpp"
 #include "game/menus/main_menu/start_screen_key_press.hpp"
 #include "game/menus/panels/stats_field.hpp"
 #include "game/player/character_health.hpp"
@@ -164,7 +165,7 @@ TEST(HastyInput, AWindowRestoredUnderAStillMouseLeavesTheSelection) {
     sdl.Step(0.5f);
     sdl.MoveWindow(3, 2);
     sdl.Step(0.5f);
-    EXPECT_EQ(RunMenu::SelectedText(), "Next") << "a window moved under a mouse at rest, as by Alt+Enter";
+    EXPECT_EQ(RunMenu::SelectedText(), "Next") << "a window moved under a mouse at rest";
     sdl.Tap(SDL_SCANCODE_RETURN);
     sdl.Step(0.1f);
     EXPECT_EQ(Time::Scale(), 1.f);
@@ -173,6 +174,20 @@ TEST(HastyInput, AWindowRestoredUnderAStillMouseLeavesTheSelection) {
     sdl.MoveMouse(statRow + Vec2{4.f, 0.f});
     sdl.Step(0.1f);
     EXPECT_NE(RunMenu::SelectedText(), "Next") << "a mouse that moves takes the selection";
+
+    // Where the window, grown by a quarter from its corner, will show the stats row under the same point of the window.
+    GameManager::Instance->WaveResume();
+    sdl.MoveMouse({statRow.x * 1.25f, statRow.y * 1.25f - Screen::Height() * 0.25f});
+    sdl.Step(0.5f);
+    game.Open(0);
+    sdl.Step(0.5f);
+    ASSERT_EQ(RunMenu::SelectedText(), "Next");
+    sdl.FillDesktop(Screen::Width() * 5 / 4, Screen::Height() * 5 / 4);
+    sdl.Step(0.5f);
+    EXPECT_EQ(RunMenu::SelectedText(), "Next") << "a window grown to fullscreen under a mouse at rest";
+    sdl.Tap(SDL_SCANCODE_RETURN);
+    sdl.Step(0.1f);
+    EXPECT_EQ(Time::Scale(), 1.f);
 }
 
 }  // namespace
