@@ -20,7 +20,8 @@ if(VALMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
-    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitize/keep_libraries_loaded.cpp)
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitize/keep_libraries_loaded.cpp
+                                             ${CMAKE_CURRENT_LIST_DIR}/sanitize/default_options.cpp)
     link_libraries(keep_libraries_loaded)
 endif()
 
