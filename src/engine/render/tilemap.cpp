@@ -40,7 +40,7 @@ int Tilemap::TileCount() const {
 // The room reaches whole neighbouring cells, as many as are covered, and of those the ones that leave the sprite the
 // largest: a corner cell that is empty keeps a tile from reaching into both of the cells beside it.
 Rect Tilemap::RoomOf(TileCell cell) const {
-    const Rect& bounds = TileAt(cell).sprite.Bounds();
+    const Rect bounds = TileAt(cell).sprite.Bounds();
     const Vec2 wanted = bounds.Size() * tileScale * (1.f + variety);
     Rect best{{static_cast<float>(cell.x), static_cast<float>(cell.y)},
               {static_cast<float>(cell.x + 1), static_cast<float>(cell.y + 1)}};
