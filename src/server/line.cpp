@@ -4,13 +4,12 @@
 
 #include <cerrno>
 
+#include "server/limits.hpp"
+
 namespace server {
 namespace {
 
 /// A client that has closed its end, or whose connection has failed, can read no answer.
-/// Beyond this a body is large.
-constexpr std::size_t lightBodyBytes = 4096;
-
 bool ClientGone(int socket) {
     char byte = 0;
     const ssize_t count = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);

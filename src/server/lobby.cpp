@@ -28,7 +28,12 @@ bool MayGiveWay(const Pointer& connection) {
 }  // namespace
 
 Lobby::Lobby(asio::ip::tcp::acceptor listening, ServerLimits wanted, Line& workers)
-    : limits(wanted), line(workers), acceptor(std::move(listening)), pause(acceptor.get_executor()) {}
+    : limits(wanted),
+      line(workers),
+      acceptor(std::move(listening)),
+      pause(acceptor.get_executor()),
+      lightBodies{.most = limits.heldLightBytes},
+      largeBodies{.most = limits.heldBytes} {}
 
 Lobby::~Lobby() = default;
 
@@ -107,27 +112,33 @@ void Lobby::Leave(Connection& connection) {
     connections.erase(connection.place);
 }
 
+Lobby::Room& Lobby::RoomFor(std::size_t bodyLength) {
+    return bodyLength > lightBodyBytes ? largeBodies : lightBodies;
+}
+
 bool Lobby::Reserve(Connection& connection) {
-    if (heldBytes + connection.BodyLength() <= limits.heldBytes) {
-        heldBytes += connection.BodyLength();
+    Room& room = RoomFor(connection.BodyLength());
+    if (room.held + connection.BodyLength() <= room.most) {
+        room.held += connection.BodyLength();
         return true;
     }
-    waitingForRoom.push_back(connection.weak_from_this());
+    room.waiting.push_back(connection.weak_from_this());
     return false;
 }
 
-void Lobby::Release(std::size_t bytes) {
-    heldBytes -= bytes;
-    // The first that fit go on; a small body need not wait behind a large one.
-    for (auto waiting = waitingForRoom.begin(); waiting != waitingForRoom.end();) {
+void Lobby::Release(std::size_t bodyLength) {
+    Room& room = RoomFor(bodyLength);
+    room.held -= bodyLength;
+    // The first that fit go on; a short body need not wait behind a longer one.
+    for (auto waiting = room.waiting.begin(); waiting != room.waiting.end() && room.held < room.most;) {
         const std::shared_ptr<Connection> connection = waiting->lock();
-        if (connection && IsArriving(connection) && heldBytes + connection->BodyLength() > limits.heldBytes) {
+        if (connection && IsArriving(connection) && room.held + connection->BodyLength() > room.most) {
             ++waiting;
             continue;
         }
-        waiting = waitingForRoom.erase(waiting);
+        waiting = room.waiting.erase(waiting);
         if (!connection || !IsArriving(connection)) continue;
-        heldBytes += connection->BodyLength();
+        room.held += connection->BodyLength();
         connection->Admit();
     }
 }

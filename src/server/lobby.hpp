@@ -37,12 +37,21 @@ public:
     void Leave(Connection& connection);
     /// True when there is room for its body now; otherwise it is admitted later.
     bool Reserve(Connection& connection);
-    void Release(std::size_t bytes);
+    /// Of a body of that length.
+    void Release(std::size_t bodyLength);
     void CountOwed(int change) { owed += change; }
     /// The connection is being answered or has ended, and no longer counts against the bound.
     void LetGo();
 
 private:
+    /// Shared out among bodies of one kind, light or large, in the order of their asking.
+    struct Room {
+        std::size_t most = 0;
+        std::size_t held = 0;
+        std::deque<std::weak_ptr<Connection>> waiting;
+    };
+
+    Room& RoomFor(std::size_t bodyLength);
     void Accept();
     void Take(boost::asio::ip::tcp::socket socket);
     /// The oldest of them that may give way to a newcomer gives way. False when there is none.
@@ -56,8 +65,7 @@ private:
     std::map<std::string, std::list<Connection*>> byAddress;
     /// Connections whose requests are arriving or waiting in line.
     std::size_t held = 0;
-    std::size_t heldBytes = 0;
-    std::deque<std::weak_ptr<Connection>> waitingForRoom;
+    Room lightBodies, largeBodies;
     bool accepting = false;
     bool stopping = false;
     std::atomic<int> owed = 0;

@@ -57,6 +57,27 @@ TEST_P(Crowd, AnswersManyLargeBodiesAtOnce) {
     ExpectAllAnswered(RunCrowd(backEnd.port, options), 300);
 }
 
+TEST_P(Crowd, StoresAScoreBeforeLargeBodiesThatTakeAllOfTheirRoom) {
+    const std::string token = backEnd.Connect()->CreatePlayer().token;
+    // More than their room holds, each sending the start of its body and no more.
+    std::vector<int> large;
+    for (int i = 0; i < 200; ++i) {
+        const std::string request = ScoreRequest(token, i, 256 * 1024);
+        large.push_back(ConnectFrom(backEnd.port, GetParam() == 1 ? 0 : 1 + i % GetParam()));
+        send(large.back(), request.data(), request.find("\r\n\r\n") + 8, MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_THAT(SendRaw(backEnd.port, ScoreRequest(token, 5)), StartsWith("HTTP/1.1 200 "));
+    // Not one of them has had its answer yet, which only the end of its time would bring.
+    int answered = 0;
+    for (const int socket : large) {
+        char byte = 0;
+        answered += recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 ? 1 : 0;
+        close(socket);
+    }
+    EXPECT_EQ(answered, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Server, Crowd, Values(1, 100), [](const auto& info) {
     return info.param == 1 ? std::string("FromOneAddress") : std::string("FromManyAddresses");
 });
