@@ -28,12 +28,7 @@ bool MayGiveWay(const Pointer& connection) {
 }  // namespace
 
 Lobby::Lobby(asio::ip::tcp::acceptor listening, ServerLimits wanted, Line& workers)
-    : limits(wanted),
-      line(workers),
-      acceptor(std::move(listening)),
-      pause(acceptor.get_executor()),
-      lightBodies{.most = limits.heldLightBytes},
-      largeBodies{.most = limits.heldBytes} {}
+    : limits(wanted), line(workers), acceptor(std::move(listening)), pause(acceptor.get_executor()) {}
 
 Lobby::~Lobby() = default;
 
@@ -112,33 +107,29 @@ void Lobby::Leave(Connection& connection) {
     connections.erase(connection.place);
 }
 
-Lobby::Room& Lobby::RoomFor(std::size_t bodyLength) {
-    return bodyLength > lightBodyBytes ? largeBodies : lightBodies;
-}
-
 bool Lobby::Reserve(Connection& connection) {
-    Room& room = RoomFor(connection.BodyLength());
-    if (room.held + connection.BodyLength() <= room.most) {
-        room.held += connection.BodyLength();
+    if (connection.BodyLength() <= lightBodyBytes) return true;
+    if (heldBytes + connection.BodyLength() <= limits.heldBytes) {
+        heldBytes += connection.BodyLength();
         return true;
     }
-    room.waiting.push_back(connection.weak_from_this());
+    waitingForRoom.push_back(connection.weak_from_this());
     return false;
 }
 
 void Lobby::Release(std::size_t bodyLength) {
-    Room& room = RoomFor(bodyLength);
-    room.held -= bodyLength;
-    // The first that fit go on; a short body need not wait behind a longer one.
-    for (auto waiting = room.waiting.begin(); waiting != room.waiting.end() && room.held < room.most;) {
+    if (bodyLength <= lightBodyBytes) return;
+    heldBytes -= bodyLength;
+    // The first that fit go on; a shorter body need not wait behind a longer one.
+    for (auto waiting = waitingForRoom.begin(); waiting != waitingForRoom.end() && heldBytes < limits.heldBytes;) {
         const std::shared_ptr<Connection> connection = waiting->lock();
-        if (connection && IsArriving(connection) && room.held + connection->BodyLength() > room.most) {
+        if (connection && IsArriving(connection) && heldBytes + connection->BodyLength() > limits.heldBytes) {
             ++waiting;
             continue;
         }
-        waiting = room.waiting.erase(waiting);
+        waiting = waitingForRoom.erase(waiting);
         if (!connection || !IsArriving(connection)) continue;
-        room.held += connection->BodyLength();
+        heldBytes += connection->BodyLength();
         connection->Admit();
     }
 }

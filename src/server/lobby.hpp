@@ -35,7 +35,8 @@ public:
     const ServerLimits limits;
     Line& line;
     void Leave(Connection& connection);
-    /// True when there is room for its body now; otherwise it is admitted later.
+    /// True when there is room for its body now; otherwise it is admitted later. A light body always has room, as each
+    /// connection held may have one.
     bool Reserve(Connection& connection);
     /// Of a body of that length.
     void Release(std::size_t bodyLength);
@@ -44,14 +45,6 @@ public:
     void LetGo();
 
 private:
-    /// Shared out among bodies of one kind, light or large, in the order of their asking.
-    struct Room {
-        std::size_t most = 0;
-        std::size_t held = 0;
-        std::deque<std::weak_ptr<Connection>> waiting;
-    };
-
-    Room& RoomFor(std::size_t bodyLength);
     void Accept();
     void Take(boost::asio::ip::tcp::socket socket);
     /// The oldest of them that may give way to a newcomer gives way. False when there is none.
@@ -65,7 +58,9 @@ private:
     std::map<std::string, std::list<Connection*>> byAddress;
     /// Connections whose requests are arriving or waiting in line.
     std::size_t held = 0;
-    Room lightBodies, largeBodies;
+    /// By large bodies.
+    std::size_t heldBytes = 0;
+    std::deque<std::weak_ptr<Connection>> waitingForRoom;
     bool accepting = false;
     bool stopping = false;
     std::atomic<int> owed = 0;

@@ -57,20 +57,21 @@ TEST_P(Crowd, AnswersManyLargeBodiesAtOnce) {
     ExpectAllAnswered(RunCrowd(backEnd.port, options), 300);
 }
 
-TEST_P(Crowd, StoresAScoreBeforeLargeBodiesThatTakeAllOfTheirRoom) {
+TEST_P(Crowd, StoresAScoreBeforeSlowBodiesThatTakeAllOfTheirRoom) {
     const std::string token = backEnd.Connect()->CreatePlayer().token;
-    // More than their room holds, each sending the start of its body and no more.
-    std::vector<int> large;
-    for (int i = 0; i < 200; ++i) {
-        const std::string request = ScoreRequest(token, i, 256 * 1024);
-        large.push_back(ConnectFrom(backEnd.port, GetParam() == 1 ? 0 : 1 + i % GetParam()));
-        send(large.back(), request.data(), request.find("\r\n\r\n") + 8, MSG_NOSIGNAL);
+    // More than 32 MiB of large bodies, and more than 4 MiB of bodies of 4 KiB, each sending the start of its body and
+    // no more.
+    std::vector<int> slow;
+    for (int i = 0; i < 1300; ++i) {
+        const std::string request = ScoreRequest(token, i, i < 200 ? 256 * 1024 : 4096);
+        slow.push_back(ConnectFrom(backEnd.port, GetParam() == 1 ? 0 : 1 + i % GetParam()));
+        send(slow.back(), request.data(), request.find("\r\n\r\n") + 8, MSG_NOSIGNAL);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_THAT(SendRaw(backEnd.port, ScoreRequest(token, 5)), StartsWith("HTTP/1.1 200 "));
     // Not one of them has had its answer yet, which only the end of its time would bring.
     int answered = 0;
-    for (const int socket : large) {
+    for (const int socket : slow) {
         char byte = 0;
         answered += recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 ? 1 : 0;
         close(socket);
