@@ -187,6 +187,8 @@ void Connection::Admit() {
 }
 
 void Connection::ReadBody() {
+    // A buffer reads at most its capacity at a time, and no less than 512 bytes, however long the body.
+    buffer.reserve(std::min(bodyLength, bufferBytes));
     http::async_read(socket, buffer, parser,
                      [self = shared_from_this()](error_code error, std::size_t) { self->OnBody(error); });
 }
