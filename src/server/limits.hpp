@@ -16,9 +16,9 @@ struct ServerLimits {
     std::size_t connections = 8192;
     /// Of them from one address, by the same rule, but a newcomer that finds no room is answered 503; 0 for no bound.
     std::size_t connectionsPerAddress = 0;
-    /// Of large bodies, from when their length is announced until they are answered. A body waits, unread, for its room.
-    /// A light one never waits: each connection held may have one, so that a crowd of large bodies never holds up a
-    /// player, and light bodies hold at most `connections` times `lightBodyBytes`.
+    /// Of large bodies, from when their length is announced until they are answered. A body waits, unread, for its
+    /// room. A light one never waits: each connection held may have one, so that a crowd of large bodies never holds up
+    /// a player, and light bodies hold at most `connections` times `lightBodyBytes`.
     std::size_t heldBytes = 32 << 20;
     /// Whole requests waiting for a worker. Past it, a request is answered 503 at once.
     std::size_t waiting = 256;
